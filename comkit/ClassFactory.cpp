@@ -1,0 +1,66 @@
+// A class factory kept in the class table. The table's own reference does not keep
+// the module locked: the count going 1 -> 2 locks it, 2 -> 1 unlocks it.
+#include "comkit/ComModule.h"
+
+#include <new>
+
+namespace comkit {
+
+namespace {
+
+class CachedClassFactory final : public IClassFactory {
+public:
+    explicit CachedClassFactory(CreatorFn creator) : creator_(creator) {}
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
+            *out = static_cast<IClassFactory*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override {
+        LONG n = InterlockedIncrement(&refs_);
+        if (n == 2) ComModule::Current().Lock();
+        return n;
+    }
+    STDMETHODIMP_(ULONG) Release() override {
+        LONG n = InterlockedDecrement(&refs_);
+        if (n == 1) ComModule::Current().Unlock();
+        if (n == 0) delete this;
+        return n;
+    }
+
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (outer && !IsEqualIID(riid, IID_IUnknown)) return CLASS_E_NOAGGREGATION;
+        return creator_(outer, riid, out);
+    }
+    STDMETHODIMP LockServer(BOOL lock) override {
+        if (lock) ComModule::Current().Lock();
+        else ComModule::Current().Unlock();
+        return S_OK;
+    }
+
+private:
+    volatile LONG refs_ = 0;
+    CreatorFn creator_;
+};
+
+}  // namespace
+
+HRESULT CreateCachedClassFactory(CreatorFn instanceCreator, REFIID riid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    auto* factory = new (std::nothrow) CachedClassFactory(instanceCreator);
+    if (!factory) return E_OUTOFMEMORY;
+    HRESULT hr = factory->QueryInterface(riid, out);
+    if (FAILED(hr)) delete factory;
+    return hr;
+}
+
+}  // namespace comkit

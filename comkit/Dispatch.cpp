@@ -1,0 +1,185 @@
+#include "comkit/Dispatch.h"
+
+#include <vector>
+
+#include "comkit/ComPtr.h"
+
+namespace comkit {
+
+namespace {
+
+HRESULT VtableTypeInfo(ITypeInfo*& info);
+
+struct CachedInfo {
+    IID iid;
+    ITypeInfo* info;
+};
+
+class TypeInfoCache {
+public:
+    TypeInfoCache() { InitializeCriticalSection(&lock_); }
+    ~TypeInfoCache() { DeleteCriticalSection(&lock_); }
+
+    HRESULT Get(REFIID iid, ITypeInfo** out) {
+        EnterCriticalSection(&lock_);
+        HRESULT hr = Find(iid, out);
+        LeaveCriticalSection(&lock_);
+        return hr;
+    }
+
+    void Clear() {
+        EnterCriticalSection(&lock_);
+        for (auto& e : entries_) e.info->Release();
+        entries_.clear();
+        if (lib_) lib_->Release();
+        lib_ = nullptr;
+        LeaveCriticalSection(&lock_);
+    }
+
+    TypeLibVersion version{1, 0};
+
+private:
+    HRESULT Find(REFIID iid, ITypeInfo** out) {
+        for (auto& e : entries_) {
+            if (IsEqualIID(e.iid, iid)) {
+                *out = e.info;
+                return S_OK;
+            }
+        }
+        if (!lib_) {
+            HRESULT hr = LoadRegTypeLib(ComModule::Current().LibId(), version.major, version.minor, 0, &lib_);
+            if (FAILED(hr)) return hr;
+        }
+        ITypeInfo* info = nullptr;
+        HRESULT hr = lib_->GetTypeInfoOfGuid(iid, &info);
+        if (FAILED(hr)) return hr;
+        hr = VtableTypeInfo(info);
+        if (FAILED(hr)) return hr;
+        try {
+            entries_.push_back({iid, info});
+        } catch (...) {
+            info->Release();
+            return E_OUTOFMEMORY;
+        }
+        *out = info;
+        return S_OK;
+    }
+
+    CRITICAL_SECTION lock_;
+    ITypeLib* lib_ = nullptr;
+    std::vector<CachedInfo> entries_;
+};
+
+// A dual interface's dispatch description would send Invoke back to IDispatch::Invoke;
+// the vtable description calls the methods themselves.
+HRESULT VtableTypeInfo(ITypeInfo*& info) {
+    TYPEATTR* attr = nullptr;
+    HRESULT hr = info->GetTypeAttr(&attr);
+    if (FAILED(hr)) {
+        info->Release();
+        return hr;
+    }
+    bool dualDispatch = attr->typekind == TKIND_DISPATCH && (attr->wTypeFlags & TYPEFLAG_FDUAL);
+    info->ReleaseTypeAttr(attr);
+    if (!dualDispatch) return S_OK;
+    HREFTYPE ref = 0;
+    ITypeInfo* vtable = nullptr;
+    hr = info->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref);
+    if (SUCCEEDED(hr)) hr = info->GetRefTypeInfo(ref, &vtable);
+    info->Release();
+    info = vtable;
+    return hr;
+}
+
+TypeInfoCache& Cache() {
+    static TypeInfoCache cache;
+    return cache;
+}
+
+bool IsInterfaceType(ITypeInfo* info, const TYPEDESC& t) {
+    if (t.vt == VT_UNKNOWN || t.vt == VT_DISPATCH) return true;
+    if (t.vt != VT_PTR || !t.lptdesc) return false;
+    const TYPEDESC& pointee = *t.lptdesc;
+    if (pointee.vt == VT_UNKNOWN || pointee.vt == VT_DISPATCH) return false;  // a pointer to a pointer: an out parameter
+    if (pointee.vt != VT_USERDEFINED) return false;
+    ComPtr<ITypeInfo> ref;
+    if (FAILED(info->GetRefTypeInfo(pointee.hreftype, ref.Put()))) return false;
+    TYPEATTR* attr = nullptr;
+    if (FAILED(ref->GetTypeAttr(&attr))) return false;
+    bool isInterface = attr->typekind == TKIND_INTERFACE || attr->typekind == TKIND_DISPATCH;
+    ref->ReleaseTypeAttr(attr);
+    return isInterface;
+}
+
+// Rewrites VT_NULL/VT_EMPTY arguments of interface parameters as null VT_DISPATCH; true when any was.
+bool MapNullObjectArguments(ITypeInfo* info, DISPID id, WORD flags, const DISPPARAMS& params,
+                            std::vector<VARIANTARG>& args) {
+    TYPEATTR* attr = nullptr;
+    if (FAILED(info->GetTypeAttr(&attr))) return false;
+    WORD funcCount = attr->cFuncs;
+    info->ReleaseTypeAttr(attr);
+
+    bool changed = false;
+    for (WORD f = 0; f < funcCount && !changed; ++f) {
+        FUNCDESC* desc = nullptr;
+        if (FAILED(info->GetFuncDesc(f, &desc))) continue;
+        if (desc->memid == id && (desc->invkind & flags)) {
+            for (UINT j = 0; j < params.cArgs; ++j) {
+                VARTYPE vt = V_VT(&args[j]);
+                if (vt != VT_NULL && vt != VT_EMPTY) continue;
+                LONG param;
+                if (j < params.cNamedArgs) {
+                    DISPID named = params.rgdispidNamedArgs[j];
+                    param = named == DISPID_PROPERTYPUT ? desc->cParams - 1 : named;
+                } else {
+                    param = static_cast<LONG>(params.cArgs - 1 - j);
+                }
+                if (param < 0 || param >= desc->cParams) continue;
+                if (!IsInterfaceType(info, desc->lprgelemdescParam[param].tdesc)) continue;
+                V_VT(&args[j]) = VT_DISPATCH;
+                V_DISPATCH(&args[j]) = nullptr;
+                changed = true;
+            }
+        }
+        info->ReleaseFuncDesc(desc);
+    }
+    return changed;
+}
+
+}  // namespace
+
+void SetDispatchTypeLibVersion(TypeLibVersion version) { Cache().version = version; }
+
+HRESULT GetCachedTypeInfo(REFIID iid, ITypeInfo** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return Cache().Get(iid, out);
+}
+
+void ReleaseCachedTypeInfo() { Cache().Clear(); }
+
+HRESULT InvokeWithTypeInfo(ITypeInfo* info, void* instance, DISPID id, WORD flags, DISPPARAMS* params,
+                           VARIANT* result, EXCEPINFO* excep, UINT* argErr) {
+    HRESULT hr = info->Invoke(instance, id, flags, params, result, excep, argErr);
+    if (hr == DISP_E_MEMBERNOTFOUND) {
+        if ((flags & DISPATCH_PROPERTYPUTREF) && !(flags & DISPATCH_PROPERTYPUT))
+            hr = info->Invoke(instance, id, DISPATCH_PROPERTYPUT, params, result, excep, argErr);
+        else if (flags == DISPATCH_METHOD)
+            hr = info->Invoke(instance, id, DISPATCH_PROPERTYGET, params, result, excep, argErr);
+    }
+    if (hr == DISP_E_TYPEMISMATCH && params && params->cArgs) {
+        std::vector<VARIANTARG> args(params->rgvarg, params->rgvarg + params->cArgs);
+        if (MapNullObjectArguments(info, id, flags, *params, args)) {
+            DISPPARAMS mapped = *params;
+            mapped.rgvarg = args.data();
+            WORD retryFlags = flags;
+            if ((flags & DISPATCH_PROPERTYPUTREF) && !(flags & DISPATCH_PROPERTYPUT)) retryFlags = DISPATCH_PROPERTYPUT;
+            hr = info->Invoke(instance, id, flags, &mapped, result, excep, argErr);
+            if (hr == DISP_E_MEMBERNOTFOUND && retryFlags != flags)
+                hr = info->Invoke(instance, id, retryFlags, &mapped, result, excep, argErr);
+        }
+    }
+    return hr;
+}
+
+}  // namespace comkit

@@ -1,0 +1,32 @@
+#include "src/ClassTable.h"
+
+#include "src/ClassList.h"
+#include "vellumark.h"
+
+#define VELLUMARK_WIDE2(s) L##s
+#define VELLUMARK_WIDE(s) VELLUMARK_WIDE2(s)
+
+namespace {
+
+const comkit::CategoryEntry kNoCategories[] = {{0, nullptr}};
+const comkit::CategoryEntry* NoCategories() { return kNoCategories; }
+void NoHook(bool) {}
+
+}  // namespace
+
+#define X(name, script)                                                              \
+    HRESULT CreateInstanceOf##name(IUnknown* outer, REFIID riid, void** out);       \
+    static HRESULT UpdateRegistryOf##name(BOOL doRegister) {                        \
+        return UpdateClassRegistry(CLSID_##name, VELLUMARK_WIDE(#name), script, doRegister); \
+    }
+VELLUMARK_CLASSES(X)
+#undef X
+
+comkit::ClassEntry g_classTable[] = {
+#define X(name, script)                                                                          \
+    {&CLSID_##name, &UpdateRegistryOf##name, &comkit::CreateCachedClassFactory, &CreateInstanceOf##name, \
+     nullptr, 0, nullptr, &NoCategories, &NoHook},
+    VELLUMARK_CLASSES(X)
+#undef X
+    {nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};

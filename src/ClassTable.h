@@ -1,0 +1,14 @@
+#pragma once
+#include "comkit/ComModule.h"
+
+// Null-terminated, in the order of VELLUMARK_CLASSES.
+extern comkit::ClassEntry g_classTable[];
+
+// Defines the instance creator that the class table names for a class.
+#define VELLUMARK_CLASS_CREATOR(name, creator)                                   \
+    HRESULT CreateInstanceOf##name(IUnknown* outer, REFIID riid, void** out) { \
+        return creator::CreateInstance(outer, riid, out);                        \
+    }
+
+// Writes or removes one class's registry keys from its script resource.
+HRESULT UpdateClassRegistry(REFCLSID clsid, const wchar_t* className, UINT scriptId, BOOL doRegister);

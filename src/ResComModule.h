@@ -1,0 +1,27 @@
+#pragma once
+// The library's module object: the server core plus the work of the first lock
+// (resource library, class start-up hooks) and of the unload check.
+#include "comkit/ComModule.h"
+
+class CResComModule : public comkit::ComModule {
+public:
+    CResComModule();
+    ~CResComModule() override;
+
+    LONG Lock() override;
+    LONG GetLockCount() override;
+
+    virtual void LoadResourceDll();
+    virtual void FreeResourceDll();
+
+    static CResComModule& Current() { return static_cast<CResComModule&>(comkit::ComModule::Current()); }
+
+private:
+    volatile bool resourceLoadAttempted_ = false;
+    HMODULE resourceLibrary_ = nullptr;
+    CRITICAL_SECTION moduleLock_;
+    bool hooksRun_ = false;
+};
+
+// The locale library's handle for reading this module's strings, obtained at process attach.
+void* ModuleStringsHandle();

@@ -1,0 +1,40 @@
+// The module: the DLL entry function and the exports of an in-process COM server.
+#include <windows.h>
+
+#include "comkit/Dispatch.h"
+#include "lingtrove.h"
+#include "src/ClassTable.h"
+#include "src/ResComModule.h"
+#include "vellumark.h"
+
+namespace {
+
+CResComModule g_module;
+void* g_moduleStrings = nullptr;
+
+}  // namespace
+
+void* ModuleStringsHandle() { return g_moduleStrings; }
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        g_module.Init(g_classTable, instance, &LIBID_VELLUMARKLib);
+        comkit::SetDispatchTypeLibVersion({14, 0});
+        DisableThreadLibraryCalls(instance);
+        g_moduleStrings = LtOpenModuleStrings(instance, 0, 0, 1);
+        break;
+    case DLL_PROCESS_DETACH:
+        g_module.Term();
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* out) {
+    return g_module.GetClassObject(clsid, riid, out);
+}
+
+STDAPI DllCanUnloadNow() { return g_module.GetLockCount() == 0 ? S_OK : S_FALSE; }
