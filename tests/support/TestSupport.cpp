@@ -1,0 +1,100 @@
+#include "tests/support/TestSupport.h"
+
+#include "src/ClassList.h"
+#include "vellumark.h"
+
+namespace test {
+
+std::wstring BinDir() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring dir(path);
+    return dir.substr(0, dir.find_last_of(L"\\/") + 1);
+}
+
+std::wstring LibraryPath() { return BinDir() + L"vellumark.dll"; }
+
+HMODULE Library() {
+    static HMODULE module = LoadLibraryExW(LibraryPath().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return module;
+}
+
+HRESULT CallDllGetClassObject(REFCLSID clsid, REFIID riid, void** out) {
+    using Fn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+    auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(Library(), "DllGetClassObject")));
+    return fn ? fn(clsid, riid, out) : E_FAIL;
+}
+
+HRESULT CallDllCanUnloadNow() {
+    using Fn = HRESULT(STDAPICALLTYPE*)();
+    auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(Library(), "DllCanUnloadNow")));
+    return fn ? fn() : E_FAIL;
+}
+
+#define VELLUMARK_WIDE2(s) L##s
+#define VELLUMARK_WIDE(s) VELLUMARK_WIDE2(s)
+
+const std::vector<ClassInfo>& ClassTable() {
+    static const std::vector<ClassInfo> classes = {
+#define X(name, script) {&CLSID_##name, VELLUMARK_WIDE(#name), script},
+        VELLUMARK_CLASSES(X)
+#undef X
+    };
+    return classes;
+}
+
+std::wstring GuidText(REFGUID guid) {
+    wchar_t text[40] = {};
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
+
+namespace {
+
+bool ReadRegistryValue(HKEY root, const std::wstring& key, const wchar_t* valueName, DWORD flags, void* data,
+                       DWORD* size, REGSAM view) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ | view, &k) != ERROR_SUCCESS) return false;
+    LONG rc = RegGetValueW(k, nullptr, valueName, flags, nullptr, data, size);
+    RegCloseKey(k);
+    return rc == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool ReadRegistryString(HKEY root, const std::wstring& key, const wchar_t* valueName, std::wstring* out,
+                        REGSAM view) {
+    wchar_t buffer[1024] = {};
+    DWORD size = sizeof buffer;
+    if (!ReadRegistryValue(root, key, valueName, RRF_RT_REG_SZ, buffer, &size, view)) return false;
+    *out = buffer;
+    return true;
+}
+
+bool ReadRegistryDword(HKEY root, const std::wstring& key, const wchar_t* valueName, DWORD* out, REGSAM view) {
+    DWORD size = sizeof *out;
+    return ReadRegistryValue(root, key, valueName, RRF_RT_REG_DWORD, out, &size, view);
+}
+
+bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ | view, &k) != ERROR_SUCCESS) return false;
+    RegCloseKey(k);
+    return true;
+}
+
+DWORD RunAndWait(const std::wstring& commandLine) {
+    std::wstring line = commandLine;
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return static_cast<DWORD>(-1);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return code;
+}
+
+}  // namespace test

@@ -1,0 +1,55 @@
+#pragma once
+// What the suites share: the library under test, loaded from the build's bin folder (the
+// same file that is registered, so COM activation and direct export calls meet one module),
+// registry reads, and the class table's list of classes.
+#include <windows.h>
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <string>
+#include <vector>
+
+#include "comkit/ComPtr.h"
+
+namespace test {
+
+using comkit::Bstr;
+using comkit::ComPtr;
+
+// The folder of the running test executable, with a trailing backslash.
+std::wstring BinDir();
+std::wstring LibraryPath();
+
+// The library loaded into this process (loaded once, kept loaded).
+HMODULE Library();
+HRESULT CallDllGetClassObject(REFCLSID clsid, REFIID riid, void** out);
+HRESULT CallDllCanUnloadNow();
+
+struct ClassInfo {
+    const CLSID* clsid;
+    const wchar_t* name;  // the class's type-library name
+    UINT scriptId;
+};
+// The classes of the class table, in table order.
+const std::vector<ClassInfo>& ClassTable();
+
+std::wstring GuidText(REFGUID guid);
+
+// Reads a string value; false when the key or value is missing. view: 0, KEY_WOW64_64KEY or KEY_WOW64_32KEY.
+bool ReadRegistryString(HKEY root, const std::wstring& key, const wchar_t* valueName, std::wstring* out,
+                        REGSAM view = KEY_WOW64_64KEY);
+bool ReadRegistryDword(HKEY root, const std::wstring& key, const wchar_t* valueName, DWORD* out,
+                       REGSAM view = KEY_WOW64_64KEY);
+bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view = KEY_WOW64_64KEY);
+
+// Runs a program of the Wine prefix and waits for it; its exit code.
+DWORD RunAndWait(const std::wstring& commandLine);
+
+template <class T>
+ComPtr<T> Create(REFCLSID clsid) {
+    ComPtr<T> p;
+    CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(T), p.PutVoid());
+    return p;
+}
+
+}  // namespace test
