@@ -94,3 +94,17 @@ TEST(DirectWrites, StoreTheDebugRecordWithABorrowedStamp) {
     infoEx->getDataDateTimeStamp(&current);
     EXPECT_EQ(stamp, current);
 }
+
+TEST(CreationFunctions, TheNoAggregationCreatorRefusesAnOuterObject) {
+    comkit::ComObject<CViewContext>* outerObject = nullptr;
+    ASSERT_EQ(S_OK, comkit::ComObject<CViewContext>::Create(&outerObject));
+    ComPtr<IUnknown> outer;
+    outerObject->QueryInterface(IID_IUnknown, outer.PutVoid());
+
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_EQ(CLASS_E_NOAGGREGATION, comkit::NoAggregationCreator<CViewContext>::CreateInstance(outer.Get(), IID_IUnknown, &out));
+    EXPECT_EQ(nullptr, out);
+    EXPECT_EQ(E_POINTER, comkit::NoAggregationCreator<CViewContext>::CreateInstance(outer.Get(), IID_IUnknown, nullptr));
+    ComPtr<IMWViewContext> plain;
+    EXPECT_EQ(S_OK, comkit::NoAggregationCreator<CViewContext>::CreateInstance(nullptr, IID_IMWViewContext, plain.PutVoid()));
+}
