@@ -168,12 +168,12 @@ HRESULT InvokeWithTypeInfo(ITypeInfo* info, void* instance, DISPID id, WORD flag
             hr = info->Invoke(instance, id, DISPATCH_PROPERTYGET, params, result, excep, argErr);
     }
     if (hr == DISP_E_TYPEMISMATCH && params && params->cArgs) {
+        WORD retryFlags = flags;
+        if ((flags & DISPATCH_PROPERTYPUTREF) && !(flags & DISPATCH_PROPERTYPUT)) retryFlags = DISPATCH_PROPERTYPUT;
         std::vector<VARIANTARG> args(params->rgvarg, params->rgvarg + params->cArgs);
-        if (MapNullObjectArguments(info, id, flags, *params, args)) {
+        if (MapNullObjectArguments(info, id, static_cast<WORD>(flags | retryFlags), *params, args)) {
             DISPPARAMS mapped = *params;
             mapped.rgvarg = args.data();
-            WORD retryFlags = flags;
-            if ((flags & DISPATCH_PROPERTYPUTREF) && !(flags & DISPATCH_PROPERTYPUT)) retryFlags = DISPATCH_PROPERTYPUT;
             hr = info->Invoke(instance, id, flags, &mapped, result, excep, argErr);
             if (hr == DISP_E_MEMBERNOTFOUND && retryFlags != flags)
                 hr = info->Invoke(instance, id, retryFlags, &mapped, result, excep, argErr);

@@ -1,18 +1,11 @@
 #include "src/ClassTable.h"
 
+#include "comkit/ServerRegistration.h"
 #include "src/ClassList.h"
 #include "vellumark.h"
 
 #define VELLUMARK_WIDE2(s) L##s
 #define VELLUMARK_WIDE(s) VELLUMARK_WIDE2(s)
-
-namespace {
-
-const comkit::CategoryEntry kNoCategories[] = {{0, nullptr}};
-const comkit::CategoryEntry* NoCategories() { return kNoCategories; }
-void NoHook(bool) {}
-
-}  // namespace
 
 #define X(name, script)                                                              \
     HRESULT CreateInstanceOf##name(IUnknown* outer, REFIID riid, void** out);       \
@@ -25,7 +18,7 @@ VELLUMARK_CLASSES(X)
 comkit::ClassEntry g_classTable[] = {
 #define X(name, script)                                                                          \
     {&CLSID_##name, &UpdateRegistryOf##name, &comkit::CreateCachedClassFactory, &CreateInstanceOf##name, \
-     nullptr, 0, nullptr, &NoCategories, &NoHook},
+     nullptr, 0, nullptr, &comkit::NoCategories, &comkit::NoHook},
     VELLUMARK_CLASSES(X)
 #undef X
     {nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr},

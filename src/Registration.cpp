@@ -8,6 +8,7 @@
 #include <string>
 
 #include "comkit/Registrar.h"
+#include "comkit/ServerRegistration.h"
 #include "src/ClassTable.h"
 #include "src/ResComModule.h"
 #include "vellumark.h"
@@ -42,11 +43,7 @@ static_assert(sizeof kBrowserCompatibilityClasses / sizeof *kBrowserCompatibilit
 const wchar_t kCompatibilityRoot[] = L"SOFTWARE\\Microsoft\\Internet Explorer\\ActiveX Compatibility\\";
 const DWORD kCompatibilityFlags = 0x400;  // the browser must not load the control
 
-std::wstring BracedGuid(REFGUID guid) {
-    wchar_t text[40] = {};
-    StringFromGUID2(guid, text, 40);
-    return text;
-}
+using comkit::BracedGuid;
 
 void WriteCompatibilityKeys() {
     for (const CLSID* clsid : kBrowserCompatibilityClasses) {
@@ -66,22 +63,6 @@ void DeleteCompatibilityKeys() {
         std::wstring name = kCompatibilityRoot + BracedGuid(*clsid);
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, name.c_str(), KEY_WOW64_64KEY, 0);
     }
-}
-
-HRESULT RegisterTypeLibrary() {
-    const wchar_t* path = comkit::ComModule::Current().ModulePath();
-    ITypeLib* lib = nullptr;
-    HRESULT hr = LoadTypeLibEx(path, REGKIND_NONE, &lib);
-    if (FAILED(hr)) return hr;
-    std::wstring dir(path);
-    dir.erase(dir.find_last_of(L"\\/") + 1);
-    hr = RegisterTypeLib(lib, const_cast<OLECHAR*>(path), dir.empty() ? nullptr : dir.data());
-    lib->Release();
-    return hr;
-}
-
-HRESULT UnregisterTypeLibrary() {
-    return UnRegisterTypeLib(LIBID_VELLUMARKLib, 14, 0, LOCALE_NEUTRAL, SYS_WIN64);
 }
 
 // A server path from the registry is started only when it names an existing file and cannot
@@ -152,7 +133,7 @@ STDAPI DllRegisterServer() {
         HRESULT hr = e->updateRegistry(TRUE);
         if (FAILED(hr)) return hr;
     }
-    return RegisterTypeLibrary();
+    return comkit::RegisterModuleTypeLibrary(comkit::ComModule::Current());
 }
 
 STDAPI DllUnregisterServer() {
@@ -163,7 +144,7 @@ STDAPI DllUnregisterServer() {
     }
     HRESULT hr = S_OK;
     for (comkit::ClassEntry* e = g_classTable; e->clsid && SUCCEEDED(hr); ++e) hr = e->updateRegistry(FALSE);
-    if (SUCCEEDED(hr)) hr = UnregisterTypeLibrary();
+    if (SUCCEEDED(hr)) hr = comkit::UnregisterModuleTypeLibrary(LIBID_VELLUMARKLib, 14, 0);
     try {
         ReregisterRemainingServer(CLSID_RuntimeTabStops);
     } catch (const std::bad_alloc&) {

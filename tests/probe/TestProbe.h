@@ -1,0 +1,28 @@
+#pragma once
+// A test fixture for script clients: an object property, a collection with an enumerator,
+// and a way to see whether a null object reached the setter as a null pointer.
+#include <vector>
+
+#include "comkit/ComPtr.h"
+#include "comkit/Dispatch.h"
+#include "comkit/Object.h"
+#include "test_probe.h"
+
+class CTestProbe : public comkit::SupportErrorInfoFor<IVellumarkTestProbe>,
+                   public comkit::DualInterface<IVellumarkTestProbe>,
+                   public comkit::ObjectRoot {
+public:
+    static const comkit::InterfaceEntry kInterfaces[];
+
+    // IVellumarkTestProbe
+    STDMETHODIMP get_Child(IDispatch** pVal) override;
+    STDMETHODIMP put_Child(IDispatch* newVal) override;
+    STDMETHODIMP get_IsChildNull(VARIANT_BOOL* pVal) override;
+    STDMETHODIMP Add(IDispatch* item) override;
+    STDMETHODIMP get_Count(LONG* pVal) override;
+    STDMETHODIMP get__NewEnum(IUnknown** pVal) override;
+
+private:
+    comkit::ComPtr<IDispatch> child_;
+    std::vector<comkit::ComPtr<IDispatch>> items_;
+};
