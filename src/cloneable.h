@@ -11,6 +11,9 @@
 
 enum CopyOrCompareMode { kCopy = 0, kCompare = 1 };
 
+// The empty base every serialisable class carries beside its persistence layer.
+struct CloneableUtil {};
+
 // True when both point at one COM object (compared through their controlling IUnknown).
 inline bool IsSameObject(IUnknown* a, IUnknown* b) {
     if (!a || !b) return false;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "vask_util/ta_error.h"
+
 namespace {
 
 using Items = std::vector<comkit::ComPtr<IDispatch>>;
@@ -102,4 +104,25 @@ STDMETHODIMP CTestProbe::get__NewEnum(IUnknown** pVal) {
     if (!pVal) return E_POINTER;
     *pVal = nullptr;
     return CItemEnumerator::Create(items_, 0, IID_IUnknown, reinterpret_cast<void**>(pVal));
+}
+
+namespace {
+
+void RaiseInner(HRESULT hr) { THROW_IF_FAILED(hr); }
+
+void RaiseOuter(HRESULT hr) {
+    try {
+        RaiseInner(hr);
+    } catch (const _com_error& e) {
+        THROW_WITH_LOCATION(e);
+    }
+}
+
+}  // namespace
+
+STDMETHODIMP CTestProbe::RaiseNested(LONG hr) {
+    return COM_BOUNDARY([&]() -> HRESULT {
+        RaiseOuter(hr);
+        return S_OK;
+    });
 }

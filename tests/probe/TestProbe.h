@@ -21,6 +21,7 @@ public:
     STDMETHODIMP Add(IDispatch* item) override;
     STDMETHODIMP get_Count(LONG* pVal) override;
     STDMETHODIMP get__NewEnum(IUnknown** pVal) override;
+    STDMETHODIMP RaiseNested(LONG hr) override;
 
 private:
     comkit::ComPtr<IDispatch> child_;
