@@ -1,6 +1,12 @@
 #include "src/DebugInformation.h"
 
+#include "comkit/Property.h"
 #include "src/ClassTable.h"
+
+using comkit::GetRawText;
+using comkit::GetTextCopy;
+using comkit::GetValue;
+using comkit::SetValue;
 
 const comkit::InterfaceEntry CDebugInformation::kInterfaces[] = {
     comkit::Expose<CDebugInformation, IMWDebugInformation>(),
@@ -12,39 +18,14 @@ const comkit::InterfaceEntry CDebugInformation::kInterfaces[] = {
 
 CDebugInformation::~CDebugInformation() { SysFreeString(ownedStamp_); }
 
-namespace {
+STDMETHODIMP CDebugInformation::get_PrintJobID(LONG* pVal) { return GetValue(printJobID_, pVal); }
+STDMETHODIMP CDebugInformation::put_PrintJobID(LONG newVal) { return SetValue(printJobID_, newVal); }
+STDMETHODIMP CDebugInformation::get_ProcessID(LONG* pVal) { return GetValue(processID_, pVal); }
+STDMETHODIMP CDebugInformation::put_ProcessID(LONG newVal) { return SetValue(processID_, newVal); }
+STDMETHODIMP CDebugInformation::get_DebugRecordID(LONG* pVal) { return GetValue(debugRecordID_, pVal); }
+STDMETHODIMP CDebugInformation::put_DebugRecordID(LONG newVal) { return SetValue(debugRecordID_, newVal); }
 
-HRESULT GetLong(LONG value, LONG* out) {
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
-}
-
-}  // namespace
-
-STDMETHODIMP CDebugInformation::get_PrintJobID(LONG* pVal) { return GetLong(printJobID_, pVal); }
-STDMETHODIMP CDebugInformation::put_PrintJobID(LONG newVal) {
-    printJobID_ = newVal;
-    return S_OK;
-}
-STDMETHODIMP CDebugInformation::get_ProcessID(LONG* pVal) { return GetLong(processID_, pVal); }
-STDMETHODIMP CDebugInformation::put_ProcessID(LONG newVal) {
-    processID_ = newVal;
-    return S_OK;
-}
-STDMETHODIMP CDebugInformation::get_DebugRecordID(LONG* pVal) { return GetLong(debugRecordID_, pVal); }
-STDMETHODIMP CDebugInformation::put_DebugRecordID(LONG newVal) {
-    debugRecordID_ = newVal;
-    return S_OK;
-}
-
-STDMETHODIMP CDebugInformation::get_DataDateTimeStamp(BSTR* pVal) {
-    if (!pVal) return E_POINTER;
-    *pVal = nullptr;
-    if (!currentStamp_) return S_OK;
-    *pVal = SysAllocString(currentStamp_);
-    return *pVal ? S_OK : E_OUTOFMEMORY;
-}
+STDMETHODIMP CDebugInformation::get_DataDateTimeStamp(BSTR* pVal) { return GetTextCopy(currentStamp_, pVal); }
 
 STDMETHODIMP CDebugInformation::put_DataDateTimeStamp(BSTR newVal) {
     if (newVal != ownedStamp_) {
@@ -59,17 +40,10 @@ STDMETHODIMP CDebugInformation::put_DataDateTimeStamp(BSTR newVal) {
     return S_OK;
 }
 
-STDMETHODIMP CDebugInformation::getDataDateTimeStamp(LPWSTR* pVal) {
-    if (!pVal) return E_POINTER;
-    *pVal = const_cast<LPWSTR>(currentStamp_);
-    return S_OK;
-}
+STDMETHODIMP CDebugInformation::getDataDateTimeStamp(LPWSTR* pVal) { return GetRawText(currentStamp_, pVal); }
 
 // Borrows the caller's text; the owned copy is left alone.
-STDMETHODIMP CDebugInformation::setDataDateTimeStamp(LPWSTR newVal) {
-    currentStamp_ = newVal;
-    return S_OK;
-}
+STDMETHODIMP CDebugInformation::setDataDateTimeStamp(LPWSTR newVal) { return SetValue(currentStamp_, newVal); }
 
 void CDebugInformation::WriteRecord(const Record& record) {
     printJobID_ = record.printJobID;

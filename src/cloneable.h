@@ -45,6 +45,19 @@ inline HRESULT BeginCopyOrCompare(IUnknown* other, VARIANT_BOOL* result, int mod
     return S_OK;
 }
 
+// The same checks for a class whose main interface differs from its clone interface: the
+// other object must offer Main too (a copy fails with E_NOINTERFACE, a compare is unequal).
+// S_OK to go on; S_FALSE when the routine is done with S_OK.
+template <class Main>
+HRESULT BeginCopyOrCompare(IUnknown* other, comkit::ComPtr<Main>& main, VARIANT_BOOL* result, int mode) {
+    HRESULT hr = BeginCopyOrCompare(other, result, mode);
+    if (FAILED(hr)) return hr;
+    if (SUCCEEDED(other->QueryInterface(__uuidof(Main), main.PutVoid()))) return S_OK;
+    if (mode == kCopy) return E_NOINTERFACE;
+    *result = VARIANT_FALSE;
+    return S_FALSE;
+}
+
 // One step per property of a CopyOrCompare routine, in the class's order: copies through the
 // target's setter or compares with the other's getter; stops at the first failure or difference.
 template <class I>

@@ -59,14 +59,9 @@ public:
     STDMETHODIMP put_Radius(double v) override { return radius_ = v, S_OK; }
 
     HRESULT CopyOrCompare(ITestShape* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
-        HRESULT hr = BeginCopyOrCompare(other, result, mode);
-        if (FAILED(hr)) return hr;
         comkit::ComPtr<ITestCircle> circle;
-        if (FAILED(other->QueryInterface(IID_ITestCircle, circle.PutVoid()))) {
-            if (mode == kCopy) return E_NOINTERFACE;
-            *result = VARIANT_FALSE;
-            return S_OK;
-        }
+        HRESULT hr = BeginCopyOrCompare(other, circle, result, mode);
+        if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
         hr = CopyOrCompareShape(circle.Get(), deep, result, mode);
         if (FAILED(hr) || (mode == kCompare && !*result)) return hr;
         return CopyCompare<ITestCircle>(circle.Get(), deep, result, mode)
@@ -87,14 +82,9 @@ public:
     STDMETHODIMP put_Side(LONG v) override { return side_ = v, S_OK; }
 
     HRESULT CopyOrCompare(ITestShape* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
-        HRESULT hr = BeginCopyOrCompare(other, result, mode);
-        if (FAILED(hr)) return hr;
         comkit::ComPtr<ITestSquare> square;
-        if (FAILED(other->QueryInterface(IID_ITestSquare, square.PutVoid()))) {
-            if (mode == kCopy) return E_NOINTERFACE;
-            *result = VARIANT_FALSE;
-            return S_OK;
-        }
+        HRESULT hr = BeginCopyOrCompare(other, square, result, mode);
+        if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
         return CopyOrCompareShape(square.Get(), deep, result, mode);
     }
 
