@@ -23,6 +23,7 @@ struct ClassEntry {
     const wchar_t* (*description)();
     const CategoryEntry* (*categoryMap)();
     void (*hook)(bool starting);
+    const wchar_t* name;        // the class's name in the type library
 };
 
 class ComModule {

@@ -40,7 +40,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
             for (size_t i = 0; i < kSimpleServer.count; ++i) {
                 const SimpleServerClass& c = kSimpleServer.classes[i];
                 g_table.push_back({c.clsid, nullptr, &CreateCachedClassFactory, c.create, nullptr, 0, nullptr,
-                                   &NoCategories, &NoHook});
+                                   &NoCategories, &NoHook, nullptr});
             }
             g_table.push_back({});
         } catch (...) {

@@ -18,8 +18,8 @@ VELLUMARK_CLASSES(X)
 comkit::ClassEntry g_classTable[] = {
 #define X(name, script)                                                                          \
     {&CLSID_##name, &UpdateRegistryOf##name, &comkit::CreateCachedClassFactory, &CreateInstanceOf##name, \
-     nullptr, 0, nullptr, &comkit::NoCategories, &comkit::NoHook},
+     nullptr, 0, nullptr, &comkit::NoCategories, &comkit::NoHook, VELLUMARK_WIDE(#name)},
     VELLUMARK_CLASSES(X)
 #undef X
-    {nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };

@@ -5,6 +5,7 @@
 #include "lingtrove.h"
 #include "src/ClassTable.h"
 #include "src/ResComModule.h"
+#include "src/xml/TypeNames.h"
 #include "vellumark.h"
 
 namespace {
@@ -23,6 +24,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
         comkit::SetDispatchTypeLibVersion({14, 0});
         DisableThreadLibraryCalls(instance);
         g_moduleStrings = LtOpenModuleStrings(instance, 0, 0, 1);
+        LoadXmlTypeNames();
         break;
     case DLL_PROCESS_DETACH:
         g_module.Term();

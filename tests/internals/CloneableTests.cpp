@@ -137,7 +137,7 @@ TEST_F(CloneableTest, AFailingCopyInsideCloneDestroysTheNewObject) {
 TEST_F(CloneableTest, ClassNameNamesTheClass) {
     Bstr name;
     ASSERT_EQ(S_OK, circle->get_ClassName(name.Put()));
-    EXPECT_STREQ(L"Test.Circle", name.Get());
+    EXPECT_STREQ(L"Marrowind13.TestCircle", name.Get());
 }
 
 TEST_F(CloneableTest, TheGenericInterfaceHasTheObjectsIdentity) {

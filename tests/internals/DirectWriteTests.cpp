@@ -6,27 +6,13 @@
 #include "src/DebugInformation.h"
 #include "src/ResComModule.h"
 #include "src/ViewContext.h"
+#include "TestModule.h"
 #include "tests/support/TestSupport.h"
 
 using test::Bstr;
 using test::ComPtr;
 
-namespace {
-
-// This process is the module here: the objects lock it as they do inside the library.
-CResComModule g_module;
-
-class ModuleFixture : public ::testing::Environment {
-public:
-    void SetUp() override { g_module.Init(g_classTable, GetModuleHandleW(nullptr), &LIBID_VELLUMARKLib); }
-    void TearDown() override {
-        EXPECT_EQ(0, g_module.GetLockCount()) << "objects outlived the suite";
-        g_module.Term();
-    }
-};
-const auto* const kModule = ::testing::AddGlobalTestEnvironment(new ModuleFixture);
-
-}  // namespace
+using test::g_module;
 
 TEST(CreationFunctions, GiveAnObjectWithNoReferenceThatHoldsOneModuleLock) {
     comkit::ComObject<CViewContext>* object = nullptr;

@@ -5,6 +5,8 @@
 #include "comkit/Object.h"
 #include "src/cloneable.h"
 #include "src/itmwobjectimpl.h"
+#include "src/xml/XmlUtil.h"
+#include "src/xml/itxmlserializableimpl.h"
 #include "test_shapes.h"
 
 const LONG kFailingSize = 666;
@@ -13,12 +15,21 @@ const LONG kFailingSize = 666;
 template <class T, class Main>
 class TestShape : public Cloneable<T, comkit::DualInterface<Main>, ITestShape>,
                   public ITMWObjectImpl<T, ITestShape>,
+                  public ITXmlSerializableImpl<T>,
+                  public CloneableUtil,
                   public comkit::ObjectRoot {
 public:
     static inline int live = 0;
     static inline int routineRuns = 0;
-    TestShape() { ++live; }
-    ~TestShape() { --live; }
+    TestShape() {
+        ++live;
+        VariantInit(&data_);
+    }
+    ~TestShape() {
+        --live;
+        VariantClear(&data_);
+    }
+    using ITXmlSerializableImpl<T>::ClassNameText;
 
     STDMETHODIMP get_Size(LONG* p) override { return *p = size_, S_OK; }
     STDMETHODIMP put_Size(LONG v) override { return v == kFailingSize ? E_FAIL : (size_ = v, S_OK); }
@@ -28,11 +39,51 @@ public:
     STDMETHODIMP put_Child(ITestShape* v) override { return child_ = v, S_OK; }
     STDMETHODIMP get_Visible(VARIANT_BOOL* p) override { return *p = visible_ ? VARIANT_TRUE : VARIANT_FALSE, S_OK; }
     STDMETHODIMP put_Visible(VARIANT_BOOL v) override { return visible_ = v != VARIANT_FALSE, S_OK; }
+    STDMETHODIMP get_Partner(ITestShape** p) override { return partner_.CopyTo(p); }
+    STDMETHODIMP put_Partner(ITestShape* v) override { return partner_ = v, S_OK; }
+    STDMETHODIMP get_Data(VARIANT* p) override { return VariantInit(p), VariantCopy(p, &data_); }
+    STDMETHODIMP put_Data(VARIANT v) override { return VariantCopy(&data_, &v); }
+
+    void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override {
+        using namespace _xml_util;
+        if (!load) {
+            WriteVersion(element, context, L"2");
+            WriteLongElement(element, L"Size", size_);
+            BSTR name = name_.Get();
+            WriteBSTRElement(element, L"Name", &name, context);
+            WriteBoolElement(element, L"Visible", visible_);
+            WriteObjectElement(element, L"Child", Persist(child_.Get()).Get(), context);
+            WriteObjectElement(element, L"Partner", Persist(partner_.Get()).Get(), context);
+            WriteVariantElement(element, L"Data", &data_, context);
+            static_cast<T*>(this)->SerializeOwn(element, load, context);
+            return;
+        }
+        ReadLongElement(element, L"Size", &size_);
+        ReadBSTRElement(element, L"Name", name_.Put());
+        ReadBoolElement(element, L"Visible", &visible_);
+        ReadShape(element, L"Child", child_, context);
+        ReadShape(element, L"Partner", partner_, context);
+        ReadVariantElement(element, L"Data", &data_, nullptr, context);
+        static_cast<T*>(this)->SerializeOwn(element, load, context);
+    }
 
     // Test access: a size that cannot be copied.
     void ForceSize(LONG v) { size_ = v; }
 
 protected:
+    static comkit::ComPtr<ITPersistXml> Persist(IUnknown* object) {
+        comkit::ComPtr<ITPersistXml> persist;
+        if (object) object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+        return persist;
+    }
+    static void ReadShape(IXMLDOMElement* element, const wchar_t* name, comkit::ComPtr<ITestShape>& target,
+                          ITPersistXmlContext* context) {
+        comkit::ComPtr<ITPersistXml> object;
+        _xml_util::ReadObjectElement(element, name, object.Put(), nullptr, context);
+        target.Reset();
+        if (object) _com_util::CheckError(object->QueryInterface(IID_ITestShape, target.PutVoid()));
+    }
+
     template <class Other>
     HRESULT CopyOrCompareShape(Other* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
         ++routineRuns;
@@ -47,13 +98,19 @@ protected:
     LONG size_ = 0;
     comkit::Bstr name_;
     comkit::ComPtr<ITestShape> child_;
+    comkit::ComPtr<ITestShape> partner_;
     bool visible_ = true;
+    VARIANT data_;
 };
 
 class CTestCircle : public TestShape<CTestCircle, ITestCircle> {
 public:
     static const comkit::InterfaceEntry kInterfaces[];
-    static const wchar_t* ClassNameText() { return L"Test.Circle"; }
+    static const wchar_t* XmlTypeName() { return L"Marrowind13.TestCircle"; }
+    void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext*) {
+        if (load) _xml_util::ReadDoubleElement(element, L"Radius", &radius_);
+        else _xml_util::WriteDoubleElement(element, L"Radius", radius_);
+    }
 
     STDMETHODIMP get_Radius(double* p) override { return *p = radius_, S_OK; }
     STDMETHODIMP put_Radius(double v) override { return radius_ = v, S_OK; }
@@ -76,7 +133,11 @@ private:
 class CTestSquare : public TestShape<CTestSquare, ITestSquare> {
 public:
     static const comkit::InterfaceEntry kInterfaces[];
-    static const wchar_t* ClassNameText() { return L"Test.Square"; }
+    static const wchar_t* XmlTypeName() { return L"Marrowind13.TestSquare"; }
+    void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext*) {
+        if (load) _xml_util::ReadLongElement(element, L"Side", &side_);
+        else _xml_util::WriteLongElement(element, L"Side", side_);
+    }
 
     STDMETHODIMP get_Side(LONG* p) override { return *p = side_, S_OK; }
     STDMETHODIMP put_Side(LONG v) override { return side_ = v, S_OK; }

@@ -1,0 +1,11 @@
+#pragma once
+// The XML type names of the serialisable classes: each class's registered ProgID without its
+// version part ("Marrowind13.PageObjectInstance"), read once when the module loads. A class
+// that was not registered then keeps an empty name for the life of the process.
+#include <windows.h>
+
+void LoadXmlTypeNames();
+const wchar_t* XmlTypeNameOf(REFCLSID clsid);
+
+// The prefix of the library's own type names, and its class (by type-library class name).
+extern const wchar_t kOwnTypeNamePrefix[];

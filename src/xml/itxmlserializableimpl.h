@@ -1,0 +1,65 @@
+#pragma once
+// ITPersistXml for a class T over its Serialize routine. T supplies
+//   static const comkit::InterfaceEntry kInterfaces[];   (also what GetSupportedInterfaces lists)
+//   static const wchar_t* XmlTypeName();                 (usually XmlTypeNameOf(its class ID))
+//   void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
+#include <comdef.h>
+#include <msxml2.h>
+
+#include <new>
+
+#include "comkit/ComPtr.h"
+#include "src/xml/XmlUtil.h"
+#include "vask_util/ta_error.h"
+#include "vellumark_internal.h"
+
+template <class T>
+class ITXmlSerializableImpl : public ITPersistXml {
+public:
+    // Writes (load false) or reads the object; failures are raised as _com_error.
+    virtual void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) = 0;
+
+    // The class name of a serialisable class is its XML type name.
+    const wchar_t* ClassNameText() const { return T::XmlTypeName(); }
+
+    STDMETHODIMP GetSupportedInterfaces(ULONG* count, IID** iids) override {
+        return _xml_util::GetInterfaceIIDs(T::kInterfaces, count, iids);
+    }
+
+    STDMETHODIMP GetTypeName(BSTR* typeName) override {
+        if (!typeName) return E_POINTER;
+        const wchar_t* name = T::XmlTypeName();
+        *typeName = SysAllocString(name ? name : L"");
+        return *typeName ? S_OK : E_OUTOFMEMORY;
+    }
+
+    STDMETHODIMP SaveToXml(IUnknown* node, LONG, ITPersistXmlContext* context) override {
+        return Run(node, false, context);
+    }
+
+    STDMETHODIMP LoadFromXml(IUnknown* node, ITPersistXmlContext* context) override { return Run(node, true, context); }
+
+    STDMETHODIMP GetPersistVersion(ULONG* version) override {
+        if (version) *version = 1;
+        return S_OK;
+    }
+
+private:
+    // The error object of a failure is published, so that the host learns what was wrong.
+    HRESULT Run(IUnknown* node, bool load, ITPersistXmlContext* context) {
+        comkit::ComPtr<IXMLDOMElement> element;
+        if (node) {
+            HRESULT hr = node->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
+            if (FAILED(hr) && hr != E_NOINTERFACE) return hr;
+        }
+        if (!element) return E_INVALIDARG;
+        try {
+            Serialize(element.Get(), load, context);
+            return S_OK;
+        } catch (const _com_error& e) {
+            return vask::ReturnComError(e);
+        } catch (...) {
+            return E_OUTOFMEMORY;
+        }
+    }
+};

@@ -1,0 +1,541 @@
+// The element layer over the platform's real XML DOM: typed values, versions, nested and shared
+// objects, VARIANT values and documents.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "TestShapes.h"
+#include "TestXmlContext.h"
+#include "tests/support/TestSupport.h"
+#include "vask_util/variantutil.h"
+
+using namespace _xml_util;
+using test::Bstr;
+using test::ComPtr;
+
+namespace {
+
+class XmlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CreateDOMDocument(document.Put());
+        ASSERT_TRUE(document);
+        ASSERT_EQ(S_OK, document->createElement(_bstr_t(L"Root"), root.Put()));
+        DeclareXsi(root.Get());
+        ASSERT_EQ(S_OK, document->putref_documentElement(root.Get()));
+    }
+    static void DeclareXsi(IXMLDOMElement* element) {
+        VARIANT ns;
+        V_VT(&ns) = VT_BSTR;
+        V_BSTR(&ns) = SysAllocString(L"http://www.w3.org/2001/XMLSchema-instance");
+        element->setAttribute(_bstr_t(L"xmlns:xsi"), ns);
+        VariantClear(&ns);
+    }
+    // The element's XML without the line breaks and indentation the DOM may add.
+    std::wstring Xml(IXMLDOMNode* node) {
+        Bstr text;
+        node->get_xml(text.Put());
+        std::wstring xml;
+        for (const wchar_t* p = text.CStr(); *p; ++p)
+            if (*p != L'\r' && *p != L'\n' && *p != L'\t') xml += *p;
+        return xml;
+    }
+    std::wstring Xml() { return Xml(root.Get()); }
+    // Parses text as a document and hands out its root element.
+    ComPtr<IXMLDOMElement> Parse(const wchar_t* text) {
+        ComPtr<IXMLDOMDocument> parsed;
+        CreateDOMDocument(parsed.Put());
+        VARIANT_BOOL ok = VARIANT_FALSE;
+        parsed->loadXML(_bstr_t(text), &ok);
+        EXPECT_TRUE(ok) << "test XML must parse";
+        ComPtr<IXMLDOMElement> element;
+        parsed->get_documentElement(element.Put());
+        documents.push_back(parsed);
+        return element;
+    }
+    HRESULT Raised(void (*body)(IXMLDOMElement*), IXMLDOMElement* element) {
+        try {
+            body(element);
+            return S_OK;
+        } catch (const _com_error& e) {
+            return e.Error();
+        }
+    }
+
+    ComPtr<IXMLDOMDocument> document;
+    ComPtr<IXMLDOMElement> root;
+    std::vector<ComPtr<IXMLDOMDocument>> documents;
+    TestXmlContext context;
+};
+
+template <class F>
+HRESULT Catch(F body) {
+    try {
+        body();
+        return S_OK;
+    } catch (const _com_error& e) {
+        return e.Error();
+    }
+}
+
+std::wstring ErrorDescription() {
+    ComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, info.Put()) != S_OK || !info) return L"";
+    Bstr text;
+    info->GetDescription(text.Put());
+    return text.CStr();
+}
+
+}  // namespace
+
+TEST_F(XmlTest, TypedValuesRoundTrip) {
+    WriteLongElement(root.Get(), L"Long", -123456);
+    WriteIntElement(root.Get(), L"Int", INT_MAX);
+    WriteShortElement(root.Get(), L"Short", -32768);
+    WriteDoubleElement(root.Get(), L"Double", 1234.5);
+    WriteByteElement(root.Get(), L"Byte", -7);
+    WriteBoolElement(root.Get(), L"True", true);
+    WriteBoolElement(root.Get(), L"False", false);
+    Bstr text(L"text"), empty(L"");
+    BSTR none = nullptr;
+    BSTR raw = text.Get();
+    WriteBSTRElement(root.Get(), L"Text", &raw, nullptr);
+    raw = empty.Get();
+    WriteBSTRElement(root.Get(), L"Empty", &raw, nullptr);
+    WriteBSTRElement(root.Get(), L"Null", &none, nullptr);
+
+    EXPECT_NE(std::wstring::npos, Xml().find(L"<Double>1234.5</Double>")) << "a point under locale 2057: " << Xml();
+    EXPECT_NE(std::wstring::npos, Xml().find(L"<True>true</True>"));
+    EXPECT_NE(std::wstring::npos, Xml().find(L"xsi:nil=\"true\""));
+
+    // Read back from the parsed text, as a host that saved and reopened the document would.
+    ComPtr<IXMLDOMElement> saved = Parse(Xml().c_str());
+    LONG l = 0;
+    int i = 0;
+    SHORT s = 0;
+    double d = 0;
+    char b = 0;
+    bool t = false, f = true;
+    ReadLongElement(saved.Get(), L"Long", &l);
+    ReadIntElement(saved.Get(), L"Int", &i);
+    ReadShortElement(saved.Get(), L"Short", &s);
+    ReadDoubleElement(saved.Get(), L"Double", &d);
+    ReadByteElement(saved.Get(), L"Byte", &b);
+    ReadBoolElement(saved.Get(), L"True", &t);
+    ReadBoolElement(saved.Get(), L"False", &f);
+    EXPECT_EQ(-123456, l);
+    EXPECT_EQ(INT_MAX, i);
+    EXPECT_EQ(-32768, s);
+    EXPECT_EQ(1234.5, d);
+    EXPECT_EQ(-7, b);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(f);
+    BSTR read = SysAllocString(L"old");
+    ReadBSTRElement(saved.Get(), L"Text", &read);
+    EXPECT_STREQ(L"text", read) << "the first of two same-named children";
+    ReadBSTRElement(saved.Get(), L"Empty", &read);
+    ASSERT_NE(nullptr, read);
+    EXPECT_STREQ(L"", read);
+    ReadBSTRElement(saved.Get(), L"Null", &read);
+    EXPECT_EQ(nullptr, read) << "a parsed nil element reads back as null";
+    SysFreeString(read);
+}
+
+TEST_F(XmlTest, MissingChildrenGiveEmptyValuesAndBadTextFails) {
+    ComPtr<IXMLDOMElement> e =
+        Parse(L"<R><Number>abc</Number><Upper>TRUE</Upper><One>1</One><number>5</number><Nil xsi:nil=\"true\" "
+              L"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/></R>");
+    LONG l = 99;
+    ReadLongElement(e.Get(), L"Missing", &l);
+    EXPECT_EQ(0, l) << "a missing child reads as 0";
+    bool flag = true;
+    ReadBoolElement(e.Get(), L"Missing", &flag);
+    EXPECT_FALSE(flag);
+    BSTR text = nullptr;
+    ReadBSTRElement(e.Get(), L"Missing", &text);
+    ASSERT_NE(nullptr, text) << "an empty, allocated string";
+    EXPECT_STREQ(L"", text);
+    SysFreeString(text);
+
+    l = 42;
+    EXPECT_EQ(DISP_E_TYPEMISMATCH, Catch([&] { ReadLongElement(e.Get(), L"Number", &l); }));
+    EXPECT_EQ(42, l) << "a failed read leaves the target";
+    EXPECT_NE(S_OK, Catch([&] { ReadLongElement(e.Get(), L"Nil", &l); })) << "nil is no number";
+    ReadLongElement(e.Get(), L"number", &l);
+    EXPECT_EQ(5, l) << "tags match case-sensitively";
+    ReadBoolElement(e.Get(), L"Upper", &flag);
+    EXPECT_TRUE(flag) << "\"TRUE\" is true";
+    ReadBoolElement(e.Get(), L"One", &flag);
+    EXPECT_FALSE(flag) << "\"1\" is false";
+}
+
+TEST_F(XmlTest, SkipNullValuesOmitsOnlyNullStrings) {
+    context.flags = TPXML_SKIP_NULL_VALUES;
+    BSTR none = nullptr;
+    Bstr empty(L"");
+    BSTR raw = empty.Get();
+    WriteBSTRElement(root.Get(), L"Null", &none, &context);
+    WriteBSTRElement(root.Get(), L"Empty", &raw, &context);
+    WriteWideStringElement(root.Get(), L"Wide", nullptr, &context);
+    WriteObjectElement(root.Get(), L"Object", nullptr, &context);
+    EXPECT_FALSE(HasChildElement(root.Get(), L"Null"));
+    EXPECT_TRUE(HasChildElement(root.Get(), L"Empty"));
+    EXPECT_FALSE(HasChildElement(root.Get(), L"Wide"));
+    EXPECT_FALSE(HasChildElement(root.Get(), L"Object"));
+    context.flags = 0;
+    WriteObjectElement(root.Get(), L"Object", nullptr, &context);
+    EXPECT_NE(std::wstring::npos, Xml().find(L"<Object/>")) << "a null object without the flag is an empty element";
+}
+
+TEST_F(XmlTest, VersionsAreWrittenOrInherited) {
+    struct Case {
+        const char* what;
+        bool extended;
+        ULONG flags;
+        const wchar_t* contextVersion;
+        bool written;
+        const wchar_t* versionAfter;
+    } cases[] = {
+        {"no extended context", false, 0, L"", true, L""},
+        {"extended, no flag", true, 0, L"2", true, L"2"},
+        {"omit, context has none yet", true, TPXML_OMIT_INHERITED_VERSION, L"", true, L"2"},
+        {"omit, context has the same", true, TPXML_OMIT_INHERITED_VERSION, L"2", false, L"2"},
+        {"omit, context has another", true, TPXML_OMIT_INHERITED_VERSION, L"1", true, L"1"},
+    };
+    for (const Case& c : cases) {
+        TestXmlContext ctx;
+        ctx.extended = c.extended;
+        ctx.flags = c.flags;
+        ctx.version = c.contextVersion;
+        ComPtr<IXMLDOMElement> e;
+        document->createElement(_bstr_t(L"E"), e.Put());
+        WriteVersion(e.Get(), &ctx, L"2");
+        VARIANT v;
+        VariantInit(&v);
+        e->getAttribute(_bstr_t(L"version"), &v);
+        EXPECT_EQ(c.written, V_VT(&v) == VT_BSTR) << c.what;
+        VariantClear(&v);
+        EXPECT_EQ(c.versionAfter, ctx.version) << c.what;
+    }
+    EXPECT_EQ(E_INVALIDARG, Catch([&] { WriteVersion(nullptr, &context, L"2"); }));
+}
+
+TEST_F(XmlTest, ReadVersionFallsBackToTheContextThenToOne) {
+    ComPtr<IXMLDOMElement> bare = Parse(L"<E/>"), versioned = Parse(L"<E version=\"2\"/>");
+    Bstr version;
+    TestXmlContext basic;
+    basic.extended = false;
+    ReadVersion(bare.Get(), &basic, version.Put());
+    EXPECT_EQ(nullptr, version.Get()) << "no extended context: no version";
+    TestXmlContext fresh;
+    ReadVersion(bare.Get(), &fresh, version.Put());
+    EXPECT_STREQ(L"1", version.Get());
+    EXPECT_EQ(L"1", fresh.version) << "the default becomes the context's";
+    TestXmlContext inherited;
+    inherited.version = L"2";
+    ReadVersion(bare.Get(), &inherited, version.Put());
+    EXPECT_STREQ(L"2", version.Get());
+    inherited.version = L"3";
+    ReadVersion(versioned.Get(), &inherited, version.Put());
+    EXPECT_STREQ(L"2", version.Get());
+    EXPECT_EQ(L"3", inherited.version) << "the context keeps its own";
+}
+
+TEST_F(XmlTest, AnObjectUnderTwoPropertiesWithOneIdLoadsAsOneObject) {
+    ComPtr<ITestCircle> circle = MakeShape<CTestCircle, ITestCircle>();
+    ComPtr<ITestShape> shared = MakeShape<CTestSquare, ITestShape>();
+    shared->put_Size(11);
+    circle->put_Child(shared.Get());
+    circle->put_Partner(shared.Get());
+    context.ids[TestXmlContext::Identity(shared.Get())] = 7;
+
+    ComPtr<ITPersistXml> persist;
+    circle.As(persist);
+    WriteObjectElement(root.Get(), L"Shape", persist.Get(), &context);
+    std::wstring xml = Xml();
+    size_t first = xml.find(L"id=\"7\""), second = xml.find(L"id=\"7\"", first + 1);
+    ASSERT_NE(std::wstring::npos, second) << "both elements carry the id: " << xml;
+    EXPECT_NE(std::wstring::npos, xml.find(L"<Size>11</Size>", second)) << "each with the full content";
+
+    TestXmlContext loading;
+    ComPtr<ITPersistXml> loaded;
+    ReadObjectElement(Parse(xml.c_str()).Get(), L"Shape", loaded.Put(), nullptr, &loading);
+    ASSERT_TRUE(loaded) << "our own class, created without a host factory";
+    ComPtr<ITestShape> shape, child, partner;
+    loaded.As(shape);
+    shape->get_Child(child.Put());
+    shape->get_Partner(partner.Put());
+    ASSERT_TRUE(child);
+    EXPECT_TRUE(IsSameObject(child.Get(), partner.Get()));
+    EXPECT_TRUE(IsSameObject(loading.registered[7].Get(), child.Get()));
+    LONG size = 0;
+    child->get_Size(&size);
+    EXPECT_EQ(11, size);
+}
+
+TEST_F(XmlTest, ContentIdsGiveReferenceOnlyElements) {
+    ComPtr<ITestShape> shape = MakeShape<CTestSquare, ITestShape>();
+    ComPtr<ITPersistXml> persist;
+    shape.As(persist);
+    context.flags = TPXML_USE_CONTENT_IDS;
+    context.contentIds[TestXmlContext::Identity(shape.Get())] = 3;
+    WriteObjectElement(root.Get(), L"Ref", persist.Get(), &context);
+    std::wstring xml = Xml();
+    EXPECT_EQ(std::wstring::npos, xml.find(L"content-id")) << "without an id the content id is not asked: " << xml;
+    EXPECT_NE(std::wstring::npos, xml.find(L"<Size>0</Size>")) << "and the content is written in full";
+}
+
+TEST_F(XmlTest, ContentIdsNeedAnIdAndResolveThroughTheContext) {
+    ComPtr<ITestShape> shape = MakeShape<CTestSquare, ITestShape>();
+    ComPtr<ITPersistXml> persist;
+    shape.As(persist);
+    context.flags = TPXML_USE_CONTENT_IDS;
+    context.ids[TestXmlContext::Identity(shape.Get())] = 5;
+    context.contentIds[TestXmlContext::Identity(shape.Get())] = 3;
+    WriteObjectElement(root.Get(), L"Ref", persist.Get(), &context);
+    EXPECT_NE(std::wstring::npos, Xml().find(L"<Ref xsi:type=\"Marrowind13.TestSquare\" id=\"5\" content-id=\"3\"/>"))
+        << Xml();
+
+    TestXmlContext loading;
+    loading.contents[3] = shape.Get();
+    ComPtr<ITPersistXml> loaded;
+    ReadObjectElement(Parse(Xml().c_str()).Get(), L"Ref", loaded.Put(), nullptr, &loading);
+    EXPECT_TRUE(IsSameObject(loaded.Get(), shape.Get()));
+}
+
+TEST_F(XmlTest, OnlyOwnClassesAndKnownComponentsAreCreatedFromTheDocument) {
+    UnavailableFactory unavailable;
+    struct Case {
+        const char* what;
+        const wchar_t* xml;
+        bool useFactory;
+        HRESULT expected;
+        const wchar_t* mentioned;
+    } cases[] = {
+        {"our class, version 2, no factory", L"<S xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.TestCircle\" version=\"2\"/>", false, S_OK,
+         nullptr},
+        {"our class, after the host's factory declined", L"<S xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.TestSquare\" version=\"2\"/>",
+         true, S_OK, nullptr},
+        {"a foreign registered class", L"<S xmlns:xsi=\"urn:x\" xsi:type=\"Scripting.Dictionary\"/>", false, E_ACCESSDENIED,
+         L"Scripting.Dictionary"},
+        {"an unknown type", L"<S xmlns:xsi=\"urn:x\" xsi:type=\"No.Such.Type\" version=\"2\"/>", false, CO_E_CLASSSTRING, L"No.Such.Type.2"},
+        {"a class of ours that is not serialisable", L"<S xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.ViewContext\"/>", false,
+         E_NOINTERFACE, L"Marrowind13.ViewContext"},
+        {"no type", L"<S/>", false, S_OK, nullptr},
+    };
+    for (const Case& c : cases) {
+        TestXmlContext ctx;
+        ctx.extended = false;
+        ComPtr<ITPersistXml> loaded;
+        SetErrorInfo(0, nullptr);
+        HRESULT hr = Catch([&] {
+            LoadObjectFromElement(Parse(c.xml).Get(), loaded.Put(), c.useFactory ? &unavailable : nullptr, &ctx);
+        });
+        EXPECT_EQ(c.expected, hr) << c.what;
+        if (c.mentioned) {
+            try {
+                LoadObjectFromElement(Parse(c.xml).Get(), loaded.Put(), nullptr, &ctx);
+            } catch (const _com_error& e) {
+                std::wstring description(static_cast<const wchar_t*>(e.Description()) ? e.Description() : L"");
+                EXPECT_NE(std::wstring::npos, description.find(c.mentioned)) << c.what << ": " << description.c_str();
+            }
+        }
+    }
+    EXPECT_GT(unavailable.calls, 0);
+}
+
+TEST_F(XmlTest, VariantValuesKeepTheirType) {
+    struct Case {
+        const char* what;
+        VARIANT value;
+        VARTYPE readType;
+    };
+    auto make = [](VARTYPE vt, auto setter) {
+        VARIANT v;
+        VariantInit(&v);
+        V_VT(&v) = vt;
+        setter(v);
+        return v;
+    };
+    Case cases[] = {
+        {"I4", make(VT_I4, [](VARIANT& v) { V_I4(&v) = 42; }), VT_I4},
+        {"UI1 reads as I4", make(VT_UI1, [](VARIANT& v) { V_UI1(&v) = 200; }), VT_I4},
+        {"I2 reads as I4", make(VT_I2, [](VARIANT& v) { V_I2(&v) = -5; }), VT_I4},
+        {"R4 reads as R8", make(VT_R4, [](VARIANT& v) { V_R4(&v) = 2.5f; }), VT_R8},
+        {"UI4 above the signed range", make(VT_UI4, [](VARIANT& v) { V_UI4(&v) = 0xFFFFFFFFu; }), VT_UI4},
+        {"string", make(VT_BSTR, [](VARIANT& v) { V_BSTR(&v) = SysAllocString(L"a b"); }), VT_BSTR},
+        {"null string reads as empty", make(VT_BSTR, [](VARIANT& v) { V_BSTR(&v) = nullptr; }), VT_BSTR},
+        {"boolean", make(VT_BOOL, [](VARIANT& v) { V_BOOL(&v) = VARIANT_TRUE; }), VT_BOOL},
+        {"empty", make(VT_EMPTY, [](VARIANT&) {}), VT_EMPTY},
+        {"null object reads as empty", make(VT_UNKNOWN, [](VARIANT& v) { V_UNKNOWN(&v) = nullptr; }), VT_EMPTY},
+        {"date", make(VT_DATE, [](VARIANT& v) {
+             SYSTEMTIME t = {2016, 3, 0, 7, 14, 5, 9, 0};
+             SystemTimeToVariantTime(&t, &V_DATE(&v));
+         }), VT_DATE},
+    };
+    VARIANT flags;
+    VariantInit(&flags);
+    SAFEARRAYBOUND bound = {3, 0};
+    V_VT(&flags) = VT_ARRAY | VT_BOOL;
+    V_ARRAY(&flags) = SafeArrayCreate(VT_BOOL, 1, &bound);
+    LONG index = 1;
+    VARIANT_BOOL on = VARIANT_TRUE;
+    SafeArrayPutElement(V_ARRAY(&flags), &index, &on);
+    VARIANT bytes;
+    VariantInit(&bytes);
+    V_VT(&bytes) = VT_ARRAY | VT_UI1;
+    SAFEARRAYBOUND byteBound = {2, 1};
+    V_ARRAY(&bytes) = SafeArrayCreate(VT_UI1, 1, &byteBound);
+    for (LONG i = 1; i <= 2; ++i) {
+        BYTE b = static_cast<BYTE>(i * 100);
+        SafeArrayPutElement(V_ARRAY(&bytes), &i, &b);
+    }
+    LONG referenced = 77;
+    VARIANT byRef;
+    V_VT(&byRef) = VT_BYREF | VT_I4;
+    V_I4REF(&byRef) = &referenced;
+
+    auto roundTrip = [&](const char* what, VARIANT* value, VARTYPE readType, bool equal) {
+        ComPtr<IXMLDOMElement> e;
+        document->createElement(_bstr_t(L"Holder"), e.Put());
+        DeclareXsi(e.Get());
+        ASSERT_EQ(S_OK, Catch([&] { WriteVariantElement(e.Get(), L"V", value, nullptr); })) << what;
+        ComPtr<IXMLDOMElement> parsed = Parse(Xml(e.Get()).c_str());
+        VARIANT read;
+        VariantInit(&read);
+        ASSERT_EQ(S_OK, Catch([&] { ReadVariantElement(parsed.Get(), L"V", &read, nullptr, nullptr); })) << what;
+        EXPECT_EQ(readType, V_VT(&read)) << what << ": " << Xml(e.Get()).c_str();
+        if (equal) {
+            VARIANT expected;
+            VariantInit(&expected);
+            VariantChangeType(&expected, value, 0, readType);
+            EXPECT_TRUE(vask::VariantEquals(expected, read)) << what;
+            VariantClear(&expected);
+        }
+        VariantClear(&read);
+    };
+    for (Case& c : cases) {
+        roundTrip(c.what, &c.value, c.readType, c.readType != VT_EMPTY && V_VT(&c.value) != VT_BSTR);
+        VariantClear(&c.value);
+    }
+    roundTrip("boolean array", &flags, VT_ARRAY | VT_BOOL, false);
+    roundTrip("byte array", &bytes, VT_ARRAY | VT_UI1, false);
+    roundTrip("by-reference long", &byRef, VT_I4, false);
+    VariantClear(&flags);
+    VariantClear(&bytes);
+}
+
+TEST_F(XmlTest, VariantElementsWithBadContentFail) {
+    struct Case {
+        const char* what;
+        const wchar_t* xml;
+        HRESULT expected;
+    } cases[] = {
+        {"unknown type name", L"<R><V VariantType=\"Blob\">x</V></R>", E_UNEXPECTED},
+        {"text that is no integer", L"<R><V VariantType=\"Integer\">x</V></R>", DISP_E_TYPEMISMATCH},
+        {"a date that is no date", L"<R><V xsi:type=\"dateTime\" xmlns:xsi=\"urn:x\">2016-13-45T99:0:0.0</V></R>",
+         DISP_E_TYPEMISMATCH},
+        {"an array with a bad element", L"<R><V VariantType=\"Array\" ElementType=\"Boolean\">1 7</V></R>",
+         DISP_E_TYPEMISMATCH},
+    };
+    for (const Case& c : cases) {
+        VARIANT read;
+        VariantInit(&read);
+        EXPECT_EQ(c.expected, Catch([&] { ReadVariantElement(Parse(c.xml).Get(), L"V", &read, nullptr, nullptr); }))
+            << c.what;
+        VariantClear(&read);
+    }
+    VARIANT i8;
+    V_VT(&i8) = VT_I8;
+    V_I8(&i8) = 1;
+    EXPECT_EQ(E_UNEXPECTED, Catch([&] { WriteVariantElement(root.Get(), L"V", &i8, nullptr); }));
+    EXPECT_FALSE(HasChildElement(root.Get(), L"V")) << "nothing appended after a failed write";
+}
+
+TEST_F(XmlTest, DocumentsRoundTripAndMalformedTextFailsWithTheParsersReason) {
+    ComPtr<ITestCircle> circle = MakeShape<CTestCircle, ITestCircle>();
+    circle->put_Size(9);
+    ComPtr<ITPersistXml> persist;
+    circle.As(persist);
+    Bstr text;
+    SaveObjectToXmlString(persist.Get(), nullptr, text.Put());
+    std::wstring xml = text.CStr();
+    size_t a = xml.find(L"xmlns="), b = xml.find(L"xmlns:xsi="), c = xml.find(L"xmlns:xsd="), d = xml.find(L"xsi:type=");
+    EXPECT_TRUE(a < b && b < c && c < d && d != std::wstring::npos) << xml.c_str();
+
+    ComPtr<ITPersistXml> loaded;
+    LoadObjectFromXmlString(text.Get(), nullptr, nullptr, loaded.Put());
+    ComPtr<ITestShape> shape;
+    ASSERT_EQ(S_OK, loaded.As(shape));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ComPtr<ITestShape> original(circle.Get());
+    shape->Equals(original.Get(), &equal);
+    EXPECT_EQ(VARIANT_TRUE, equal);
+
+    struct Case {
+        const char* what;
+        const wchar_t* xml;
+        bool parseError;
+    } malformed[] = {
+        {"truncated", L"<Marrowind13.TestCircle xsi:type=\"Marrowind13.TestCircle\"><Size>1", true},
+        {"not XML at all", L"hello", true},
+        {"empty", L"", true},
+        {"wrong types", L"<R xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.TestCircle\"><Size>big</Size></R>", false},
+        {"a type no one knows", L"<R xmlns:xsi=\"urn:x\" xsi:type=\"Nope\"/>", false},
+    };
+    for (const Case& m : malformed) {
+        ComPtr<ITPersistXml> out;
+        try {
+            LoadObjectFromXmlString(m.xml, nullptr, nullptr, out.Put());
+            ADD_FAILURE() << m.what << " loaded";
+        } catch (const _com_error& e) {
+            EXPECT_TRUE(FAILED(e.Error())) << m.what;
+            if (m.parseError) {
+                ASSERT_TRUE(e.ErrorInfo()) << m.what;
+                std::wstring description(e.Description().length() ? static_cast<const wchar_t*>(e.Description()) : L"");
+                EXPECT_NE(std::wstring::npos, description.find(L" (")) << m.what << ": " << description.c_str();
+                EXPECT_NE(std::wstring::npos, description.find(L"): ")) << m.what;
+                EXPECT_STREQ(L"msxmldom", static_cast<const wchar_t*>(e.Source())) << m.what;
+            }
+        }
+    }
+}
+
+TEST_F(XmlTest, DeepNestingLoadsWithoutTrouble) {
+    std::wstring xml = L"<R xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.TestSquare\">";
+    const int depth = 200;
+    for (int i = 0; i < depth; ++i) xml += L"<Child xsi:type=\"Marrowind13.TestSquare\">";
+    for (int i = 0; i < depth; ++i) xml += L"</Child>";
+    xml += L"</R>";
+    ComPtr<ITPersistXml> loaded;
+    ASSERT_EQ(S_OK, Catch([&] { LoadObjectFromXmlString(xml.c_str(), nullptr, nullptr, loaded.Put()); }));
+    ASSERT_TRUE(loaded);
+}
+
+TEST_F(XmlTest, ThePersistenceInterfaceRefusesNodesThatAreNoElements) {
+    ComPtr<ITPersistXml> persist = MakeShape<CTestCircle, ITPersistXml>();
+    ComPtr<IXMLDOMText> textNode;
+    document->createTextNode(_bstr_t(L"x"), textNode.Put());
+    EXPECT_EQ(E_INVALIDARG, persist->SaveToXml(nullptr, 1, nullptr));
+    EXPECT_EQ(E_INVALIDARG, persist->LoadFromXml(textNode.Get(), nullptr));
+    EXPECT_EQ(E_INVALIDARG, persist->LoadFromXml(document.Get(), nullptr));
+    ULONG version = 0;
+    EXPECT_EQ(S_OK, persist->GetPersistVersion(&version));
+    EXPECT_EQ(1u, version);
+    EXPECT_EQ(S_OK, persist->GetPersistVersion(nullptr));
+
+    ULONG count = 0;
+    IID* iids = nullptr;
+    EXPECT_EQ(E_POINTER, persist->GetSupportedInterfaces(nullptr, &iids));
+    ASSERT_EQ(S_OK, persist->GetSupportedInterfaces(&count, &iids));
+    ASSERT_EQ(5u, count) << "the map: ITestCircle, ITestShape, IDispatch, ITPersistXml, ITMWObject";
+    EXPECT_TRUE(IsEqualIID(IID_ITestCircle, iids[0]));
+    EXPECT_TRUE(IsEqualIID(IID_ITPersistXml, iids[3]));
+    CoTaskMemFree(iids);
+
+    // A failed load reports what was wrong through the thread's error information.
+    SetErrorInfo(0, nullptr);
+    ComPtr<IXMLDOMElement> bad = Parse(L"<R><Size>x</Size></R>");
+    EXPECT_EQ(DISP_E_TYPEMISMATCH, persist->LoadFromXml(bad.Get(), nullptr));
+}
