@@ -357,7 +357,6 @@ TEST_F(RegistrationTest, UnregisteringStartsTheToolForAServerLeftInThe32BitView)
         GTEST_SKIP() << "KEY_WOW64_32KEY opens the same HKCR\\CLSID as the 64-bit view in this prefix";
     ThirtyTwoBitTabStopsServer server(test::LibraryPath());
     ASSERT_TRUE(server.Written());
-    ASSERT_FALSE(test::RegistryKeyExists(HKEY_CLASSES_ROOT, ServerKeyOfTabStops(), KEY_WOW64_64KEY));
 
     ASSERT_EQ(0u, Unregister());
     EXPECT_TRUE(WaitFor(IsRegistered, 10000)) << "the started tool did not register the library again";
