@@ -1,0 +1,175 @@
+#pragma once
+// Items for the collection suites, one class per item interface: a number of state, Clone,
+// CopyTo, Equals and ClassName over src/cloneable.h, error information for the item
+// interface and XML persistence. A host serialisation context whose factory makes them.
+#include <windows.h>
+#include <msxml2.h>
+
+#include "comkit/Dispatch.h"
+#include "comkit/Object.h"
+#include "src/cloneable.h"
+#include "src/itmwobjectimpl.h"
+#include "src/xml/XmlUtil.h"
+#include "src/xml/itxmlserializableimpl.h"
+#include "vellumark.h"
+#include "vellumark_internal.h"
+
+// The test items' own state, reached from any item interface.
+struct ITestItemValue : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetValue(LONG* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetValue(LONG value) = 0;
+};
+__CRT_UUID_DECL(ITestItemValue, 0x4f1c9a52, 0x6b3e, 0x4d8a, 0x9e, 0x21, 0x7a, 0x55, 0x0c, 0x3d, 0x18, 0x64)
+
+// An item holding this value fails its copies and compares with kItemFailure and an error object.
+const LONG kFailingValue = 666;
+const HRESULT kItemFailure = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0301);
+extern const wchar_t kItemFailureText[];
+
+// Publishes an error object for iid and returns kItemFailure.
+HRESULT FailWithErrorInfo(REFIID iid);
+
+struct ParagraphItem {
+    using Item = ITMWRuntimeParagraph;
+    static constexpr const wchar_t* kTypeName = L"Test.ParagraphItem";
+    static constexpr bool kDispatch = true;
+};
+// A paragraph item that does not answer IDispatch.
+struct BareParagraphItem {
+    using Item = ITMWRuntimeParagraph;
+    static constexpr const wchar_t* kTypeName = L"Test.BareParagraphItem";
+    static constexpr bool kDispatch = false;
+};
+struct TabStopItem {
+    using Item = ITMWTabStop;
+    static constexpr const wchar_t* kTypeName = L"Test.TabStopItem";
+    static constexpr bool kDispatch = true;
+};
+struct SectionItem {
+    using Item = ITMWSectionInstance;
+    static constexpr const wchar_t* kTypeName = L"Test.SectionItem";
+    static constexpr bool kDispatch = true;
+};
+struct ReportObjectItem {
+    using Item = ITMWReportObjectInstance;
+    static constexpr const wchar_t* kTypeName = L"Test.ReportObjectItem";
+    static constexpr bool kDispatch = true;
+};
+struct ControlItem {
+    using Item = ITMWToolbarControlBase;
+    static constexpr const wchar_t* kTypeName = L"Test.ControlItem";
+    static constexpr bool kDispatch = true;
+};
+
+// Counts shared by every kind of test item.
+struct TestItemCounts {
+    static inline int live = 0;
+    static inline int compares = 0;
+};
+
+template <class Traits>
+class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>, comkit::DualInterface<typename Traits::Item>,
+                                   typename Traits::Item>,
+                  public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
+                  public ITXmlSerializableImpl<CTestItem<Traits>>,
+                  public ITestItemValue,
+                  public comkit::ObjectRoot {
+public:
+    using Item = typename Traits::Item;
+    static const comkit::InterfaceEntry kInterfaces[];
+    static const wchar_t* XmlTypeName() { return Traits::kTypeName; }
+
+    CTestItem() { ++TestItemCounts::live; }
+    ~CTestItem() { --TestItemCounts::live; }
+
+    STDMETHODIMP GetValue(LONG* value) override { return *value = value_, S_OK; }
+    STDMETHODIMP SetValue(LONG value) override { return value_ = value, S_OK; }
+
+    HRESULT CopyOrCompare(Item* other, VARIANT_BOOL, VARIANT_BOOL* result, int mode) override {
+        HRESULT hr = BeginCopyOrCompare(other, result, mode);
+        if (FAILED(hr)) return hr;
+        if (mode == kCompare) ++TestItemCounts::compares;
+        if (value_ == kFailingValue) return FailWithErrorInfo(__uuidof(Item));
+        comkit::ComPtr<ITestItemValue> theirs;
+        if (FAILED(other->QueryInterface(__uuidof(ITestItemValue), theirs.PutVoid()))) {
+            if (mode == kCopy) return E_NOINTERFACE;
+            *result = VARIANT_FALSE;
+            return S_OK;
+        }
+        if (mode == kCopy) return theirs->SetValue(value_);
+        LONG value = 0;
+        hr = theirs->GetValue(&value);
+        if (SUCCEEDED(hr) && value != value_) *result = VARIANT_FALSE;
+        return hr;
+    }
+
+    void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override {
+        if (load) {
+            _xml_util::ReadLongElement(element, L"Value", &value_);
+        } else {
+            _xml_util::WriteVersion(element, context, L"2");
+            _xml_util::WriteLongElement(element, L"Value", value_);
+        }
+    }
+
+private:
+    LONG value_ = 0;
+};
+
+// The item without IDispatch lists ITestItemValue a second time in IDispatch's place.
+template <class Traits>
+const comkit::InterfaceEntry CTestItem<Traits>::kInterfaces[] = {
+    comkit::Expose<CTestItem<Traits>, Item>(),
+    Traits::kDispatch ? comkit::Expose<CTestItem<Traits>, IDispatch, Item>()
+                      : comkit::Expose<CTestItem<Traits>, ITestItemValue>(),
+    comkit::Expose<CTestItem<Traits>, ITPersistXml>(),
+    comkit::Expose<CTestItem<Traits>, ISupportErrorInfo>(),
+    comkit::Expose<CTestItem<Traits>, ITMWObject>(),
+    comkit::Expose<CTestItem<Traits>, ITestItemValue>(),
+    {nullptr, nullptr},
+};
+
+// A new item through its creation function, held by its item interface.
+template <class Traits>
+comkit::ComPtr<typename Traits::Item> MakeItem(LONG value) {
+    comkit::ComObject<CTestItem<Traits>>* raw = nullptr;
+    if (FAILED(comkit::ComObject<CTestItem<Traits>>::Create(&raw))) return {};
+    comkit::ComPtr<typename Traits::Item> item(static_cast<typename Traits::Item*>(raw));
+    raw->SetValue(value);
+    return item;
+}
+
+// The value of a test item; -1 for null.
+LONG ValueOf(IUnknown* item);
+// The reference count of an object, read by an AddRef and Release pair.
+ULONG RefCountOf(IUnknown* object);
+
+// A host's serialisation context: no ids, no flags, and a factory for the test items.
+class CTestXmlContext : public ITPersistXmlContext, public ITPersistXmlContextEx, public ITPersistXmlFactory {
+public:
+    static comkit::ComPtr<ITPersistXmlContext> Create();
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override;
+    STDMETHODIMP_(ULONG) AddRef() override;
+    STDMETHODIMP_(ULONG) Release() override;
+
+    STDMETHODIMP FindObject(LONG id, IUnknown** object) override;
+    STDMETHODIMP RegisterObject(LONG id, IUnknown* object) override;
+
+    STDMETHODIMP GetObjectId(IUnknown* object, LONG* id) override;
+    STDMETHODIMP GetFlags(ULONG* flags) override;
+    STDMETHODIMP GetObjectFactory(ITPersistXmlFactory** factory) override;
+    STDMETHODIMP GetContentId(IUnknown* object, LONG* contentId) override;
+    STDMETHODIMP GetObjectByContentId(LONG contentId, IUnknown** object) override;
+    STDMETHODIMP BindObject(LONG id, IUnknown* object) override;
+    STDMETHODIMP GetVersion(BSTR* version) override;
+    STDMETHODIMP SetVersion(BSTR version) override;
+
+    STDMETHODIMP CreateObject(LPCWSTR typeName, LPCWSTR version, REFIID riid, void** out) override;
+
+private:
+    CTestXmlContext() = default;
+    virtual ~CTestXmlContext() = default;
+    volatile LONG refs_ = 1;
+};
