@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OutsideComponents.h"
+#include "src/xml/PasswordCodec.h"
 #include "src/xml/TypeNames.h"
 #include "vask_util/ta_error.h"
 #include "vask_util/variantutil.h"
@@ -43,6 +44,12 @@ XML_NAME(XsdNamespace, L"http://www.w3.org/2001/XMLSchema")
 XML_NAME(ElementTypeAttribute, L"ElementType")
 XML_NAME(LowerBoundAttribute, L"LowerBound")
 #undef XML_NAME
+
+#define XML_NAME_FUNCTION(function, constant) \
+    const _bstr_t& function() {                \
+        static const _bstr_t name(constant);   \
+        return name;                           \
+    }
 
 const wchar_t kDatePattern[] = L"%d-%u-%uT%u:%u:%u.%u";
 
@@ -459,6 +466,119 @@ void ReadCDATAElement(IXMLDOMElement* element, const wchar_t* name, BSTR* out) {
         Check(child->get_nextSibling(next.Put()), child.Get(), IID_IXMLDOMNode);
         child = next;
     }
+}
+
+// ---- obscured passwords ----
+
+namespace {
+
+XML_NAME_FUNCTION(EncryptionAttribute, kEncryptedPasswordAttribute)
+XML_NAME_FUNCTION(EncryptionAlgorithm, kEncryptedPasswordAlgorithm)
+
+UINT ThreadAnsiCodePage() {
+    UINT codePage = CP_ACP;
+    GetLocaleInfoW(GetThreadLocale(), LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                   reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(wchar_t));
+    return codePage;
+}
+
+std::string ToAnsi(const wchar_t* text, UINT codePage) {
+    int n = text ? WideCharToMultiByte(codePage, 0, text, -1, nullptr, 0, nullptr, nullptr) : 0;
+    if (n <= 0) _com_issue_error(E_OUTOFMEMORY);
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(codePage, 0, text, -1, out.data(), n, nullptr, nullptr);
+    out.resize(static_cast<size_t>(n - 1));
+    return out;
+}
+
+_bstr_t FromAnsi(const char* text, UINT codePage) {
+    int n = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+    if (n <= 0) _com_issue_error(E_OUTOFMEMORY);
+    BSTR result = SysAllocStringLen(nullptr, static_cast<UINT>(n - 1));
+    if (!result) _com_issue_error(E_OUTOFMEMORY);
+    MultiByteToWideChar(codePage, 0, text, -1, result, n);
+    return _bstr_t(result, false);
+}
+
+}  // namespace
+
+void WriteEncryptedPasswordAttribute(IXMLDOMElement* element, BSTR password) {
+    SetAttribute(element, EncryptionAttribute(), EncryptionAlgorithm());
+    if (!password) {
+        AppendText(element, nullptr);
+        return;
+    }
+    UINT codePage = ThreadAnsiCodePage();
+    std::string bytes = ToAnsi(password, codePage);
+    char probe[1] = {};
+    uint32_t need = 1;
+    if (EncodePassword(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), probe,
+                       &need))
+        return;  // an empty password: the attribute alone
+    std::string text(need + 1, '\0');
+    uint32_t capacity = need;
+    if (!EncodePassword(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()),
+                        text.data(), &capacity))
+        _com_issue_error(E_OUTOFMEMORY);
+    _bstr_t wide = FromAnsi(text.c_str(), codePage);
+    AppendText(element, wide);
+}
+
+void WriteEncryptedPasswordElement(IXMLDOMElement* element, const wchar_t* name, BSTR password,
+                                   ITPersistXmlContext* context) {
+    if (!password && (Flags(Extended(context).Get()) & TPXML_SKIP_NULL_VALUES)) return;
+    ComPtr<IXMLDOMElement> child = NewElement(OwnerDocument(element).Get(), name);
+    WriteEncryptedPasswordAttribute(child.Get(), password);
+    Append(element, child.Get());
+}
+
+void ReadEncryptedPassword(IXMLDOMElement* element, BSTR* out) {
+    ComPtr<IXMLDOMNode> first;
+    Check(element->get_firstChild(first.Put()), element, IID_IXMLDOMElement);
+    DOMNodeType type = NODE_INVALID;
+    if (first) first->get_nodeType(&type);
+    if (type != NODE_TEXT) return;
+    comkit::Bstr text;
+    Check(first->get_text(text.Put()), first.Get(), IID_IXMLDOMNode);
+    UINT codePage = ThreadAnsiCodePage();
+    std::string encoded = ToAnsi(text.CStr(), codePage);
+    uint8_t probe[1] = {};
+    uint32_t need = 1;
+    std::string decoded;
+    if (!DecodePassword(encoded.data(), static_cast<uint32_t>(encoded.size()), probe, &need)) {
+        if (need == 0) Fail(DISP_E_TYPEMISMATCH, L"The obscured password text is not valid.");
+        decoded.assign(need + 1, '\0');
+        uint32_t capacity = need;
+        if (!DecodePassword(encoded.data(), static_cast<uint32_t>(encoded.size()),
+                            reinterpret_cast<uint8_t*>(decoded.data()), &capacity))
+            Fail(DISP_E_TYPEMISMATCH, L"The obscured password text is not valid.");
+    } else if (need == 1) {
+        decoded.assign(1, static_cast<char>(probe[0]));
+    }
+    _bstr_t password = FromAnsi(decoded.c_str(), codePage);
+    SysFreeString(*out);
+    *out = password.Detach();
+}
+
+void ReadEncryptedPasswordElement(IXMLDOMElement* element, const wchar_t* name, BSTR* out) {
+    ComPtr<IXMLDOMElement> child;
+    FindChildElement(element, name, child.Put());
+    if (child) ReadEncryptedPassword(child.Get(), out);
+}
+
+void ReadEncryptedBSTRElement(IXMLDOMElement* element, const wchar_t* name, BSTR* inout) {
+    BSTR result = nullptr;
+    ReadEncryptedPasswordElement(element, name, &result);
+    if (result != *inout) {
+        SysFreeString(*inout);
+        *inout = result;
+    }
+}
+
+void ReadEncryptedStringElement(IXMLDOMElement* element, const wchar_t* name, _bstr_t* inout) {
+    BSTR result = nullptr;
+    ReadEncryptedPasswordElement(element, name, &result);
+    inout->Attach(result);
 }
 
 // ---- context and strings ----

@@ -66,6 +66,15 @@ void WriteCDATAElement(IXMLDOMElement* element, const wchar_t* name, const wchar
 void ReadCDATAText(IXMLDOMNode* node, BSTR* out);
 void ReadCDATAElement(IXMLDOMElement* element, const wchar_t* name, BSTR* out);
 
+// Database passwords, obscured as the format stores them ("EncrAlgo" and the codec's text).
+void WriteEncryptedPasswordAttribute(IXMLDOMElement* element, BSTR password);
+void WriteEncryptedPasswordElement(IXMLDOMElement* element, const wchar_t* name, BSTR password,
+                                   ITPersistXmlContext* context);
+void ReadEncryptedPassword(IXMLDOMElement* element, BSTR* out);
+void ReadEncryptedPasswordElement(IXMLDOMElement* element, const wchar_t* name, BSTR* out);
+void ReadEncryptedBSTRElement(IXMLDOMElement* element, const wchar_t* name, BSTR* inout);
+void ReadEncryptedStringElement(IXMLDOMElement* element, const wchar_t* name, _bstr_t* inout);
+
 // Context and strings.
 bool SkipsNullValues(ITPersistXmlContext* context);
 bool IsNullOrEmpty(const wchar_t* text);

@@ -539,3 +539,33 @@ TEST_F(XmlTest, ThePersistenceInterfaceRefusesNodesThatAreNoElements) {
     ComPtr<IXMLDOMElement> bad = Parse(L"<R><Size>x</Size></R>");
     EXPECT_EQ(DISP_E_TYPEMISMATCH, persist->LoadFromXml(bad.Get(), nullptr));
 }
+
+TEST_F(XmlTest, PasswordsAreStoredObscuredAndReadBack) {
+    const wchar_t* passwords[] = {L"s", L"secret", L"a longer password with spaces 1234567890"};
+    for (const wchar_t* password : passwords) {
+        ComPtr<IXMLDOMElement> holder;
+        document->createElement(_bstr_t(L"Holder"), holder.Put());
+        Bstr given(password);
+        WriteEncryptedPasswordElement(holder.Get(), L"Password", given.Get(), &context);
+        std::wstring xml = Xml(holder.Get());
+        EXPECT_NE(std::wstring::npos, xml.find(L"EncrAlgo=\"VQ8-EncryptPasswordDB\"")) << xml;
+        if (wcslen(password) > 3) EXPECT_EQ(std::wstring::npos, xml.find(password)) << "not stored in the clear";
+        BSTR read = nullptr;
+        ReadEncryptedBSTRElement(Parse(xml.c_str()).Get(), L"Password", &read);
+        EXPECT_STREQ(password, read);
+        SysFreeString(read);
+    }
+    // An empty password is the attribute alone; a missing element reads as null.
+    ComPtr<IXMLDOMElement> holder;
+    document->createElement(_bstr_t(L"Holder"), holder.Put());
+    Bstr empty(L"");
+    WriteEncryptedPasswordElement(holder.Get(), L"Password", empty.Get(), &context);
+    BSTR read = SysAllocString(L"kept");
+    ReadEncryptedPasswordElement(Parse(Xml(holder.Get()).c_str()).Get(), L"Password", &read);
+    EXPECT_STREQ(L"kept", read) << "no text leaves the string as it was";
+    ReadEncryptedBSTRElement(Parse(Xml(holder.Get()).c_str()).Get(), L"Missing", &read);
+    EXPECT_EQ(nullptr, read);
+    context.flags = TPXML_SKIP_NULL_VALUES;
+    WriteEncryptedPasswordElement(root.Get(), L"Skipped", nullptr, &context);
+    EXPECT_FALSE(HasChildElement(root.Get(), L"Skipped"));
+}
