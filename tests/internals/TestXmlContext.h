@@ -91,3 +91,17 @@ public:
         return CLASS_E_CLASSNOTAVAILABLE;
     }
 };
+
+// A host factory that makes a square for every type it is asked for.
+class SquareFactory : public ITPersistXmlFactory {
+public:
+    int calls = 0;
+    std::wstring lastType, lastVersion;
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateObject(LPCWSTR type, LPCWSTR version, REFIID riid, void** out) override;
+};

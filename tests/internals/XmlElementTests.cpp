@@ -569,3 +569,27 @@ TEST_F(XmlTest, PasswordsAreStoredObscuredAndReadBack) {
     WriteEncryptedPasswordElement(root.Get(), L"Skipped", nullptr, &context);
     EXPECT_FALSE(HasChildElement(root.Get(), L"Skipped"));
 }
+
+STDMETHODIMP SquareFactory::CreateObject(LPCWSTR type, LPCWSTR version, REFIID riid, void** out) {
+    ++calls;
+    lastType = type ? type : L"";
+    lastVersion = version ? version : L"";
+    return MakeShape<CTestSquare, ITestShape>()->QueryInterface(riid, out);
+}
+
+TEST_F(XmlTest, TheHostsFactoryCreatesTheTypesItKnows) {
+    SquareFactory factory;
+    context.factory = &factory;
+    ComPtr<ITPersistXml> loaded;
+    LoadObjectFromElement(Parse(L"<S xmlns:xsi=\"urn:x\" xsi:type=\"Host.Special\" version=\"3\"><Side>4</Side></S>")
+                              .Get(),
+                          loaded.Put(), nullptr, &context);
+    ComPtr<ITestSquare> square;
+    ASSERT_EQ(S_OK, loaded.As(square));
+    LONG side = 0;
+    square->get_Side(&side);
+    EXPECT_EQ(4, side) << "the created object loaded itself";
+    EXPECT_EQ(L"Host.Special", factory.lastType);
+    EXPECT_EQ(L"3", factory.lastVersion);
+    context.factory.Reset();
+}
