@@ -1,0 +1,49 @@
+#pragma once
+// The item storage of every collection: an ordered vector of counted pointers, each element
+// holding one reference of its own (null elements allowed), and the enumerator type that
+// _NewEnum hands out.
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "comkit/ComPtr.h"
+#include "comkit/VariantEnumerator.h"
+
+class CTACollectionOnSTL {
+public:
+    using ItemVector = std::vector<comkit::ComPtr<IUnknown>>;
+    using EnumType = comkit::VariantEnumerator;
+
+    CTACollectionOnSTL() = default;
+    CTACollectionOnSTL(const CTACollectionOnSTL&) = delete;
+    CTACollectionOnSTL& operator=(const CTACollectionOnSTL&) = delete;
+    // In index order, so that items see a predictable release sequence.
+    ~CTACollectionOnSTL() { ReleaseAll(); }
+
+    // Room for at least count elements; capacity never shrinks while the collection lives.
+    HRESULT Reserve(LONG count) noexcept {
+        if (count < 0) return E_INVALIDARG;
+        if (count == 0) return S_OK;
+        try {
+            items_.reserve(static_cast<size_t>(count));
+            return S_OK;
+        } catch (...) {
+            return E_OUTOFMEMORY;
+        }
+    }
+
+    // The vector itself, for the XML adaptor, which loads into it directly.
+    ItemVector& Items() { return items_; }
+    size_t Capacity() const { return items_.capacity(); }
+
+protected:
+    bool IsIndex(LONG index) const { return index >= 0 && static_cast<size_t>(index) < items_.size(); }
+
+    void ReleaseAll() {
+        for (auto& item : items_) item.Reset();
+        items_.clear();
+    }
+
+    ItemVector items_;
+};
