@@ -124,7 +124,26 @@ void SetAttribute(IXMLDOMElement* element, const _bstr_t& name, LONG value) {
 // The attribute's value; VT_NULL when it is absent.
 void GetAttribute(IXMLDOMElement* element, const _bstr_t& name, VARIANT* out) {
     VariantClear(out);
-    Check(element->getAttribute(name, out), element, IID_IXMLDOMElement);
+    HRESULT hr = element->getAttribute(name, out);
+    Check(hr, element, IID_IXMLDOMElement);
+    if (hr == S_OK || !std::wcschr(static_cast<const wchar_t*>(name), L':')) return;
+    // Some DOMs do not find a prefixed attribute set on an element of the same, unparsed
+    // document by its qualified name; look among the attributes by node name.
+    ComPtr<IXMLDOMNamedNodeMap> attributes;
+    if (FAILED(element->get_attributes(attributes.Put())) || !attributes) return;
+    LONG count = 0;
+    attributes->get_length(&count);
+    for (LONG i = 0; i < count; ++i) {
+        ComPtr<IXMLDOMNode> attribute;
+        if (FAILED(attributes->get_item(i, attribute.Put())) || !attribute) continue;
+        comkit::Bstr nodeName;
+        attribute->get_nodeName(nodeName.Put());
+        if (std::wcscmp(nodeName.CStr(), static_cast<const wchar_t*>(name)) == 0) {
+            VariantClear(out);
+            Check(attribute->get_nodeValue(out), attribute.Get(), IID_IXMLDOMNode);
+            return;
+        }
+    }
 }
 
 bool IsString(const VARIANT& v) { return V_VT(&v) == VT_BSTR && V_BSTR(&v); }

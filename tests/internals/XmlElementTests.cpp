@@ -593,3 +593,23 @@ TEST_F(XmlTest, TheHostsFactoryCreatesTheTypesItKnows) {
     EXPECT_EQ(L"3", factory.lastVersion);
     context.factory.Reset();
 }
+
+TEST_F(XmlTest, AnObjectLoadsBackFromTheSameDocumentWithoutReparsing) {
+    ComPtr<ITestCircle> circle = MakeShape<CTestCircle, ITestCircle>();
+    ComPtr<ITestShape> child = MakeShape<CTestSquare, ITestShape>();
+    child->put_Size(6);
+    circle->put_Child(child.Get());
+    ComPtr<ITPersistXml> persist;
+    circle.As(persist);
+    WriteObjectElement(root.Get(), L"Shape", persist.Get(), nullptr);
+    ComPtr<ITPersistXml> loaded;
+    ReadObjectElement(root.Get(), L"Shape", loaded.Put(), nullptr, nullptr);
+    ASSERT_TRUE(loaded) << Xml();
+    ComPtr<ITestShape> shape, loadedChild;
+    loaded.As(shape);
+    shape->get_Child(loadedChild.Put());
+    ASSERT_TRUE(loadedChild) << "the nested object's type is found in the same document";
+    LONG size = 0;
+    loadedChild->get_Size(&size);
+    EXPECT_EQ(6, size);
+}
