@@ -34,10 +34,8 @@ void ComModule::Init(ClassEntry* table, HINSTANCE instance, const GUID* libid) {
 
 void ComModule::Term() {
     for (ClassEntry* e = classes_; e && e->clsid; ++e) {
-        if (IUnknown* f = e->factory) {
-            e->factory = nullptr;
+        if (IUnknown* f = static_cast<IUnknown*>(InterlockedExchangePointer(reinterpret_cast<void**>(&e->factory), nullptr)))
             f->Release();
-        }
         if (e->hook) e->hook(false);
     }
     ReleaseCachedTypeInfo();
@@ -48,18 +46,19 @@ HRESULT ComModule::GetClassObject(REFCLSID clsid, REFIID riid, void** out) {
     *out = nullptr;
     for (ClassEntry* e = classes_; e && e->clsid; ++e) {
         if (!IsEqualCLSID(*e->clsid, clsid)) continue;
-        if (!e->factory) {
+        IUnknown* cached = __atomic_load_n(&e->factory, __ATOMIC_ACQUIRE);
+        if (!cached) {
             HRESULT hr = S_OK;
             EnterCriticalSection(&classTableLock_);
-            if (!e->factory) {
-                IUnknown* factory = nullptr;
-                hr = e->createClassObject(e->createInstance, IID_IUnknown, reinterpret_cast<void**>(&factory));
-                if (SUCCEEDED(hr)) e->factory = factory;
+            cached = e->factory;
+            if (!cached) {
+                hr = e->createClassObject(e->createInstance, IID_IUnknown, reinterpret_cast<void**>(&cached));
+                if (SUCCEEDED(hr)) __atomic_store_n(&e->factory, cached, __ATOMIC_RELEASE);
             }
             LeaveCriticalSection(&classTableLock_);
             if (FAILED(hr)) return hr;
         }
-        return e->factory->QueryInterface(riid, out);
+        return cached->QueryInterface(riid, out);
     }
     return CLASS_E_CLASSNOTAVAILABLE;
 }

@@ -167,7 +167,7 @@ HRESULT InvokeWithTypeInfo(ITypeInfo* info, void* instance, DISPID id, WORD flag
         else if (flags == DISPATCH_METHOD)
             hr = info->Invoke(instance, id, DISPATCH_PROPERTYGET, params, result, excep, argErr);
     }
-    if (hr == DISP_E_TYPEMISMATCH && params && params->cArgs) {
+    if (hr == DISP_E_TYPEMISMATCH && params && params->cArgs) try {
         WORD retryFlags = flags;
         if ((flags & DISPATCH_PROPERTYPUTREF) && !(flags & DISPATCH_PROPERTYPUT)) retryFlags = DISPATCH_PROPERTYPUT;
         std::vector<VARIANTARG> args(params->rgvarg, params->rgvarg + params->cArgs);
@@ -178,6 +178,8 @@ HRESULT InvokeWithTypeInfo(ITypeInfo* info, void* instance, DISPID id, WORD flag
             if (hr == DISP_E_MEMBERNOTFOUND && retryFlags != flags)
                 hr = info->Invoke(instance, id, retryFlags, &mapped, result, excep, argErr);
         }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
     }
     return hr;
 }

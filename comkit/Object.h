@@ -164,6 +164,8 @@ struct Creator {
     static HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** out) {
         if (!out) return E_POINTER;
         *out = nullptr;
+        // An aggregate hands its outer object the inner unknown only.
+        if (outer && !IsEqualIID(riid, IID_IUnknown)) return CLASS_E_NOAGGREGATION;
         if (outer) return detail::ConstructAndQuery(new (std::nothrow) AggregatedObject<T>(outer), riid, out);
         return detail::ConstructAndQuery(new (std::nothrow) ComObject<T>(), riid, out);
     }

@@ -34,7 +34,7 @@ HRESULT UpdateClass(const SimpleServerClass& c, bool doRegister) {
 
 using namespace comkit;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         try {
             for (size_t i = 0; i < kSimpleServer.count; ++i) {
@@ -49,7 +49,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
         g_module.Init(g_table.data(), instance, kSimpleServer.libid ? kSimpleServer.libid : &GUID_NULL);
         SetDispatchTypeLibVersion(kSimpleServer.version);
         DisableThreadLibraryCalls(instance);
-    } else if (reason == DLL_PROCESS_DETACH) {
+    } else if (reason == DLL_PROCESS_DETACH && !reserved) {
         g_module.Term();
     }
     return TRUE;

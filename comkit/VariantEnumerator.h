@@ -75,6 +75,7 @@ public:
         if (!entries) return E_POINTER;
         if (count != 1 && !fetched) return E_POINTER;
         if (!begin_) return E_FAIL;
+        Guard guard(*this);
         ULONG left = static_cast<ULONG>(end_ - current_);
         ULONG n = count < left ? count : left;
         for (ULONG i = 0; i < n; ++i) {
@@ -93,6 +94,7 @@ public:
 
     STDMETHODIMP Skip(ULONG count) override {
         if (count == 0) return E_INVALIDARG;
+        Guard guard(*this);
         ULONG left = static_cast<ULONG>(end_ - current_);
         ULONG n = count < left ? count : left;
         current_ += n;
@@ -100,6 +102,7 @@ public:
     }
 
     STDMETHODIMP Reset() override {
+        Guard guard(*this);
         current_ = begin_;
         return S_OK;
     }
@@ -111,6 +114,7 @@ public:
         HRESULT hr = ComObject<VariantEnumerator>::Create(&created);
         if (FAILED(hr)) return hr;
         ComPtr<IEnumVARIANT> hold(created);
+        Guard guard(*this);
         created->begin_ = begin_;
         created->end_ = end_;
         created->current_ = current_;
@@ -119,6 +123,17 @@ public:
     }
 
 private:
+    // The position is shared by every thread that calls this enumerator (threading model Both).
+    struct Guard {
+        explicit Guard(VariantEnumerator& e) : lock(e.lockReady_ ? &e.lock_ : nullptr) {
+            if (lock) EnterCriticalSection(lock);
+        }
+        ~Guard() {
+            if (lock) LeaveCriticalSection(lock);
+        }
+        CRITICAL_SECTION* lock;
+    };
+
     static void FreeEntries(VARIANT* entries, size_t count) {
         if (!entries) return;
         for (size_t i = 0; i < count; ++i) VariantClear(&entries[i]);
@@ -130,7 +145,7 @@ private:
     VARIANT* current_ = nullptr;
     bool ownsArray_ = false;
     ComPtr<IUnknown> owner_;  // the enumerator whose array this one shares
-    CRITICAL_SECTION lock_;  // lives with the enumerator; no method enters it, the position is unguarded
+    CRITICAL_SECTION lock_;  // guards the position
     bool lockReady_ = false;
 };
 

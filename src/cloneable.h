@@ -7,6 +7,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "vask_util/ta_error.h"
 #include "vask_util/tabstr.h"
 
 enum CopyOrCompareMode { kCopy = 0, kCompare = 1 };
@@ -160,9 +161,10 @@ public:
         return hr;
     }
 
+    // A child's failing Equals is raised inside the routine; it leaves here as its HRESULT.
     STDMETHODIMP CopyTo(I* target, VARIANT_BOOL DeepCopy) override {
         if (IsSameObject(Self(), target)) return S_OK;
-        return CopyOrCompare(target, DeepCopy, nullptr, kCopy);
+        return COM_BOUNDARY([&]() -> HRESULT { return CopyOrCompare(target, DeepCopy, nullptr, kCopy); });
     }
 
     STDMETHODIMP Equals(I* other, VARIANT_BOOL* pvbEquals) override {
@@ -171,7 +173,7 @@ public:
             *pvbEquals = VARIANT_TRUE;
             return S_OK;
         }
-        return CopyOrCompare(other, VARIANT_TRUE, pvbEquals, kCompare);
+        return COM_BOUNDARY([&]() -> HRESULT { return CopyOrCompare(other, VARIANT_TRUE, pvbEquals, kCompare); });
     }
 
     STDMETHODIMP get_ClassName(BSTR* pbsClassName) override {

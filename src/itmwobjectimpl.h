@@ -7,6 +7,7 @@ template <class T, class I>
 class ITMWObjectImpl : public ITMWObject {
 public:
     STDMETHODIMP Clone(VARIANT_BOOL deep, ITMWObject** ppVal) override {
+        if (!ppVal) return E_POINTER;
         comkit::ComPtr<I> clone;
         HRESULT hr = Self()->Clone(deep, clone.Put());
         if (FAILED(hr) || !clone) return hr;

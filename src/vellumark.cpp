@@ -5,7 +5,6 @@
 #include "lingtrove.h"
 #include "src/ClassTable.h"
 #include "src/ResComModule.h"
-#include "src/xml/TypeNames.h"
 #include "vellumark.h"
 
 namespace {
@@ -17,17 +16,17 @@ void* g_moduleStrings = nullptr;
 
 void* ModuleStringsHandle() { return g_moduleStrings; }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
         g_module.Init(g_classTable, instance, &LIBID_VELLUMARKLib);
         comkit::SetDispatchTypeLibVersion({14, 0});
         DisableThreadLibraryCalls(instance);
         g_moduleStrings = LtOpenModuleStrings(instance, 0, 0, 1);
-        LoadXmlTypeNames();
         break;
     case DLL_PROCESS_DETACH:
-        g_module.Term();
+        // At process exit other threads are gone and the libraries below may be torn down.
+        if (!reserved) g_module.Term();
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OutsideComponents.h"
+#include "comkit/ComPtr.h"
 #include "vask_util/tabstrformat.h"
 
 namespace vask {
@@ -98,22 +99,19 @@ void CreateErrorObject(IErrorInfo** out, HRESULT hr, const wchar_t* description,
             IRichErrorObject* innerRich = nullptr;
             if (inner && FAILED(inner->QueryInterface(IID_IRichErrorObject, reinterpret_cast<void**>(&innerRich)))) {
                 // A plain platform error object becomes a rich copy, so that the chain stays one kind.
-                BSTR innerDescription = nullptr, innerHelpFile = nullptr, innerSource = nullptr;
+                comkit::Bstr innerDescription, innerHelpFile, innerSource;
                 GUID innerIid = GUID_NULL;
                 DWORD innerHelpContext = 0;
-                inner->GetDescription(&innerDescription);
+                inner->GetDescription(innerDescription.Put());
                 inner->GetGUID(&innerIid);
                 inner->GetHelpContext(&innerHelpContext);
-                inner->GetHelpFile(&innerHelpFile);
-                inner->GetSource(&innerSource);
+                inner->GetHelpFile(innerHelpFile.Put());
+                inner->GetSource(innerSource.Put());
                 IErrorInfo* copy = nullptr;
-                CreateErrorObject(&copy, innerHr, innerDescription, innerSource, nullptr, -1, innerIid, innerHelpFile,
-                                  innerHelpContext, 0, nullptr);
+                CreateErrorObject(&copy, innerHr, innerDescription.Get(), innerSource.Get(), nullptr, -1, innerIid,
+                                  innerHelpFile.Get(), innerHelpContext, 0, nullptr);
                 if (copy) copy->QueryInterface(IID_IRichErrorObject, reinterpret_cast<void**>(&innerRich));
                 ReleaseAndClear(copy);
-                SysFreeString(innerDescription);
-                SysFreeString(innerHelpFile);
-                SysFreeString(innerSource);
             }
             std::wstring bareFile = sourceFile ? BareSourceName(sourceFile) : std::wstring();
             rich->put_HResult(hr);

@@ -61,7 +61,7 @@ LINGTROVE_API int WINAPI LtLoadModuleString(void* strings, LANGID language, UINT
 }
 
 LINGTROVE_API const wchar_t* WINAPI LtGetLanguageCode(DWORD language) {
-    static wchar_t overridden[16];
+    static thread_local wchar_t overridden[16];
     SetLastError(0);
     if (ReadEnv(L"LINGTROVE_LANGUAGE_CODE", overridden, 16)) return overridden[0] ? overridden : nullptr;
     WORD primary = PRIMARYLANGID(static_cast<LANGID>(language & 0xFFFF));

@@ -44,7 +44,7 @@ STDMETHODIMP CRichErrorObject::get_Tag(VARIANT* pVal) {
     VariantInit(pVal);
     return VariantCopy(pVal, &tag_);
 }
-STDMETHODIMP CRichErrorObject::put_Tag(VARIANT newVal) { return VariantCopy(&tag_, &newVal); }
+STDMETHODIMP CRichErrorObject::put_Tag(VARIANT newVal) { return VariantCopyInd(&tag_, &newVal); }
 STDMETHODIMP CRichErrorObject::get_Source(BSTR* pVal) { return CopyBstr(source_, pVal); }
 STDMETHODIMP CRichErrorObject::put_Source(BSTR newVal) { return StoreBstr(source_, newVal); }
 STDMETHODIMP CRichErrorObject::get_Description(BSTR* pVal) { return CopyBstr(description_, pVal); }

@@ -43,14 +43,19 @@ public:
 
     // ICreateErrorInfo
     STDMETHODIMP SetGUID(REFGUID guid) override;
-    STDMETHODIMP SetSource(LPOLESTR source) override { return source_.Reset(SysAllocString(source)), S_OK; }
-    STDMETHODIMP SetDescription(LPOLESTR description) override {
-        return description_.Reset(SysAllocString(description)), S_OK;
-    }
-    STDMETHODIMP SetHelpFile(LPOLESTR helpFile) override { return helpFile_.Reset(SysAllocString(helpFile)), S_OK; }
+    STDMETHODIMP SetSource(LPOLESTR source) override { return Store(source_, source); }
+    STDMETHODIMP SetDescription(LPOLESTR description) override { return Store(description_, description); }
+    STDMETHODIMP SetHelpFile(LPOLESTR helpFile) override { return Store(helpFile_, helpFile); }
     STDMETHODIMP SetHelpContext(DWORD helpContext) override;
 
 private:
+    static HRESULT Store(comkit::Bstr& target, LPOLESTR text) {
+        BSTR copy = text ? SysAllocString(text) : nullptr;
+        if (text && !copy) return E_OUTOFMEMORY;
+        target.Reset(copy);
+        return S_OK;
+    }
+
     LONG hr_ = 0;
     VARIANT tag_;
     comkit::Bstr source_, description_, sourceFile_, helpFile_;

@@ -39,13 +39,21 @@ TypeName g_typeNames[] = {
 };
 static_assert(sizeof g_typeNames / sizeof *g_typeNames == 54, "54 serialisable classes");
 
-}  // namespace
+INIT_ONCE g_loaded = INIT_ONCE_STATIC_INIT;
 
-void LoadXmlTypeNames() {
+BOOL CALLBACK ReadTypeNames(PINIT_ONCE, PVOID, PVOID*) {
     for (TypeName& t : g_typeNames) _xml_util::GetTypeNameFromCLSID(*t.clsid, &t.name);
+    return TRUE;
 }
 
+}  // namespace
+
+// Read on first use rather than while the module loads: the registry lookup goes through COM,
+// which must not run under the loader lock.
+void LoadXmlTypeNames() { InitOnceExecuteOnce(&g_loaded, ReadTypeNames, nullptr, nullptr); }
+
 const wchar_t* XmlTypeNameOf(REFCLSID clsid) {
+    LoadXmlTypeNames();
     for (const TypeName& t : g_typeNames)
         if (IsEqualCLSID(*t.clsid, clsid)) return t.name.c_str();
     return L"";

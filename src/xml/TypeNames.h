@@ -1,7 +1,7 @@
 #pragma once
 // The XML type names of the serialisable classes: each class's registered ProgID without its
-// version part ("Marrowind13.PageObjectInstance"), read once when the module loads. A class
-// that was not registered then keeps an empty name for the life of the process.
+// version part ("Marrowind13.PageObjectInstance"), read once, at the first use. A class that
+// was not registered then keeps an empty name for the life of the process.
 #include <windows.h>
 
 void LoadXmlTypeNames();
