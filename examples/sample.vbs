@@ -25,3 +25,14 @@ WScript.Echo "  PrintJobID           = " & debugInfo.PrintJobID
 WScript.Echo "  ProcessID            = " & debugInfo.ProcessID
 WScript.Echo "  DebugRecordID        = " & debugInfo.DebugRecordID
 WScript.Echo "  DataDateTimeStamp    = " & debugInfo.DataDateTimeStamp
+
+' The collections that parents hold their children in, here on their own.
+Dim paragraphs, copy
+Set paragraphs = CreateObject("Marrowind.RuntimeParagraphs")
+paragraphs.Add Nothing
+paragraphs.Insert 0, Nothing
+Set copy = paragraphs.Clone()
+WScript.Echo "RuntimeParagraphs"
+WScript.Echo "  Count                = " & paragraphs.Count
+WScript.Echo "  ClassName            = " & paragraphs.ClassName
+WScript.Echo "  Clone equals source  = " & copy.Equals(paragraphs)
