@@ -198,30 +198,50 @@ void WriteNullableString(IXMLDOMElement* element, const wchar_t* name, BSTR valu
     WriteValueElement(element, name, &v);
 }
 
+DOMNodeType NodeType(IXMLDOMNode* node) {
+    DOMNodeType type = NODE_INVALID;
+    if (node) node->get_nodeType(&type);
+    return type;
+}
+
+// The first child of node, in document order, for which match is true; null when none is.
+template <class Match>
+ComPtr<IXMLDOMNode> FindChildNode(IXMLDOMNode* node, Match match) {
+    ComPtr<IXMLDOMNode> child;
+    Check(node->get_firstChild(child.Put()), node, IID_IXMLDOMNode);
+    while (child && !match(child.Get())) {
+        ComPtr<IXMLDOMNode> next;
+        Check(child->get_nextSibling(next.Put()), child.Get(), IID_IXMLDOMNode);
+        child = next;
+    }
+    return child;
+}
+
+// The data of node's first child when that child is a text node; false otherwise.
+bool FirstChildText(IXMLDOMNode* node, BSTR* data) {
+    ComPtr<IXMLDOMNode> first;
+    Check(node->get_firstChild(first.Put()), node, IID_IXMLDOMNode);
+    if (NodeType(first.Get()) != NODE_TEXT) return false;
+    ComPtr<IXMLDOMText> text;
+    Check(first->QueryInterface(IID_IXMLDOMText, text.PutVoid()));
+    Check(text->get_data(data), text.Get(), IID_IXMLDOMText);
+    return true;
+}
+
 }  // namespace
 
 // ---- child elements ----
 
 void FindChildElement(IXMLDOMElement* element, const wchar_t* name, IXMLDOMElement** out) {
     *out = nullptr;
-    ComPtr<IXMLDOMNode> child;
-    Check(element->get_firstChild(child.Put()), element, IID_IXMLDOMElement);
-    while (child) {
-        ComPtr<IXMLDOMElement> candidate;
-        HRESULT hr = child->QueryInterface(IID_IXMLDOMElement, candidate.PutVoid());
-        if (FAILED(hr) && hr != E_NOINTERFACE) _com_issue_error(hr);
-        if (candidate) {
-            comkit::Bstr tag;
-            Check(candidate->get_tagName(tag.Put()), candidate.Get(), IID_IXMLDOMElement);
-            if (name && std::wcscmp(tag.CStr(), name) == 0) {
-                *out = candidate.Detach();
-                return;
-            }
-        }
-        ComPtr<IXMLDOMNode> next;
-        Check(child->get_nextSibling(next.Put()), child.Get(), IID_IXMLDOMNode);
-        child = next;
-    }
+    if (!name) return;
+    ComPtr<IXMLDOMNode> child = FindChildNode(element, [&](IXMLDOMNode* node) {
+        if (NodeType(node) != NODE_ELEMENT) return false;
+        comkit::Bstr tag;
+        Check(node->get_nodeName(tag.Put()), node, IID_IXMLDOMNode);
+        return std::wcscmp(tag.CStr(), name) == 0;
+    });
+    if (child) Check(child->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(out)));
 }
 
 bool HasChildElement(IXMLDOMElement* element, const wchar_t* name) {
@@ -232,19 +252,8 @@ bool HasChildElement(IXMLDOMElement* element, const wchar_t* name) {
 
 void GetFirstTextChild(IXMLDOMNode* node, IXMLDOMText** out) {
     *out = nullptr;
-    ComPtr<IXMLDOMNode> child;
-    Check(node->get_firstChild(child.Put()), node, IID_IXMLDOMNode);
-    while (child) {
-        DOMNodeType type = NODE_INVALID;
-        child->get_nodeType(&type);
-        if (type == NODE_TEXT) {
-            Check(child->QueryInterface(IID_IXMLDOMText, reinterpret_cast<void**>(out)));
-            return;
-        }
-        ComPtr<IXMLDOMNode> next;
-        Check(child->get_nextSibling(next.Put()), child.Get(), IID_IXMLDOMNode);
-        child = next;
-    }
+    ComPtr<IXMLDOMNode> child = FindChildNode(node, [](IXMLDOMNode* n) { return NodeType(n) == NODE_TEXT; });
+    if (child) Check(child->QueryInterface(IID_IXMLDOMText, reinterpret_cast<void**>(out)));
 }
 
 // ---- the element's own value ----
@@ -258,15 +267,8 @@ void SetElementValue(IXMLDOMElement* element, VARIANT* value) {
 
 void GetElementValue(IXMLDOMElement* element, VARIANT* out) {
     VariantClear(out);
-    ComPtr<IXMLDOMNode> first;
-    Check(element->get_firstChild(first.Put()), element, IID_IXMLDOMElement);
-    DOMNodeType type = NODE_INVALID;
-    if (first) first->get_nodeType(&type);
-    if (type == NODE_TEXT) {
-        ComPtr<IXMLDOMText> text;
-        Check(first->QueryInterface(IID_IXMLDOMText, text.PutVoid()));
-        BSTR data = nullptr;
-        Check(text->get_data(&data), text.Get(), IID_IXMLDOMText);
+    BSTR data = nullptr;
+    if (FirstChildText(element, &data)) {
         V_VT(out) = VT_BSTR;
         V_BSTR(out) = data;
         return;
@@ -443,23 +445,14 @@ void WriteCDATAElement(IXMLDOMElement* element, const wchar_t* name, const wchar
 }
 
 void ReadCDATAText(IXMLDOMNode* node, BSTR* out) {
-    ComPtr<IXMLDOMNode> child;
-    Check(node->get_firstChild(child.Put()), node, IID_IXMLDOMNode);
-    while (child) {
-        DOMNodeType type = NODE_INVALID;
-        child->get_nodeType(&type);
-        if (type == NODE_CDATA_SECTION) {
-            ComPtr<IXMLDOMCDATASection> section;
-            Check(child->QueryInterface(IID_IXMLDOMCDATASection, section.PutVoid()));
-            SysFreeString(*out);
-            *out = nullptr;
-            Check(section->get_data(out), section.Get(), IID_IXMLDOMCDATASection);
-            return;
-        }
-        ComPtr<IXMLDOMNode> next;
-        Check(child->get_nextSibling(next.Put()), child.Get(), IID_IXMLDOMNode);
-        child = next;
-    }
+    ComPtr<IXMLDOMNode> child =
+        FindChildNode(node, [](IXMLDOMNode* n) { return NodeType(n) == NODE_CDATA_SECTION; });
+    if (!child) return;
+    ComPtr<IXMLDOMCDATASection> section;
+    Check(child->QueryInterface(IID_IXMLDOMCDATASection, section.PutVoid()));
+    SysFreeString(*out);
+    *out = nullptr;
+    Check(section->get_data(out), section.Get(), IID_IXMLDOMCDATASection);
 }
 
 void ReadCDATAElement(IXMLDOMElement* element, const wchar_t* name, BSTR* out) {
@@ -468,23 +461,13 @@ void ReadCDATAElement(IXMLDOMElement* element, const wchar_t* name, BSTR* out) {
         ReadCDATAText(element, out);
         return;
     }
-    ComPtr<IXMLDOMNode> child;
-    Check(element->get_firstChild(child.Put()), element, IID_IXMLDOMElement);
-    while (child) {
-        DOMNodeType type = NODE_INVALID;
-        child->get_nodeType(&type);
-        if (type == NODE_ELEMENT) {
-            comkit::Bstr local;
-            Check(child->get_baseName(local.Put()), child.Get(), IID_IXMLDOMNode);
-            if (std::wcscmp(local.CStr(), name) == 0) {
-                ReadCDATAText(child.Get(), out);
-                return;
-            }
-        }
-        ComPtr<IXMLDOMNode> next;
-        Check(child->get_nextSibling(next.Put()), child.Get(), IID_IXMLDOMNode);
-        child = next;
-    }
+    ComPtr<IXMLDOMNode> child = FindChildNode(element, [&](IXMLDOMNode* node) {
+        if (NodeType(node) != NODE_ELEMENT) return false;
+        comkit::Bstr local;
+        Check(node->get_baseName(local.Put()), node, IID_IXMLDOMNode);
+        return std::wcscmp(local.CStr(), name) == 0;
+    });
+    if (child) ReadCDATAText(child.Get(), out);
 }
 
 // ---- obscured passwords ----
@@ -552,13 +535,8 @@ void WriteEncryptedPasswordElement(IXMLDOMElement* element, const wchar_t* name,
 }
 
 void ReadEncryptedPassword(IXMLDOMElement* element, BSTR* out) {
-    ComPtr<IXMLDOMNode> first;
-    Check(element->get_firstChild(first.Put()), element, IID_IXMLDOMElement);
-    DOMNodeType type = NODE_INVALID;
-    if (first) first->get_nodeType(&type);
-    if (type != NODE_TEXT) return;
     comkit::Bstr text;
-    Check(first->get_text(text.Put()), first.Get(), IID_IXMLDOMNode);
+    if (!FirstChildText(element, text.Put())) return;
     UINT codePage = ThreadAnsiCodePage();
     std::string encoded = ToAnsi(text.CStr(), codePage);
     uint8_t probe[1] = {};
@@ -1047,13 +1025,8 @@ void WriteDate(IXMLDOMElement* element, DATE date) {
 }
 
 void ReadDate(IXMLDOMElement* element, VARIANT* out) {
-    ComPtr<IXMLDOMNode> first;
-    Check(element->get_firstChild(first.Put()), element, IID_IXMLDOMElement);
-    DOMNodeType type = NODE_INVALID;
-    if (first) first->get_nodeType(&type);
-    if (type != NODE_TEXT) return;
     comkit::Bstr text;
-    Check(first->get_text(text.Put()), first.Get(), IID_IXMLDOMNode);
+    if (!FirstChildText(element, text.Put())) return;
     int year = 0;
     unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
     swscanf(text.CStr(), kDatePattern, &year, &month, &day, &hour, &minute, &second, &milliseconds);
