@@ -66,4 +66,14 @@ private:
     BSTR s_ = nullptr;
 };
 
+// True when both point at one COM object (compared through their controlling IUnknown); a
+// null pointer is never the same object.
+inline bool IsSameObject(IUnknown* a, IUnknown* b) {
+    if (!a || !b) return false;
+    ComPtr<IUnknown> ia, ib;
+    a->QueryInterface(IID_IUnknown, ia.PutVoid());
+    b->QueryInterface(IID_IUnknown, ib.PutVoid());
+    return ia.Get() == ib.Get();
+}
+
 }  // namespace comkit

@@ -10,7 +10,6 @@
 #include "comkit/Registrar.h"
 #include "comkit/ServerRegistration.h"
 #include "src/ClassTable.h"
-#include "src/ResComModule.h"
 #include "vellumark.h"
 
 namespace {

@@ -14,8 +14,6 @@ public:
     virtual void LoadResourceDll();
     virtual void FreeResourceDll();
 
-    static CResComModule& Current() { return static_cast<CResComModule&>(comkit::ComModule::Current()); }
-
 private:
     volatile bool resourceLoadAttempted_ = false;
     HMODULE resourceLibrary_ = nullptr;

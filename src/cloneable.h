@@ -15,14 +15,7 @@ enum CopyOrCompareMode { kCopy = 0, kCompare = 1 };
 // The empty base every serialisable class carries beside its persistence layer.
 struct CloneableUtil {};
 
-// True when both point at one COM object (compared through their controlling IUnknown).
-inline bool IsSameObject(IUnknown* a, IUnknown* b) {
-    if (!a || !b) return false;
-    comkit::ComPtr<IUnknown> ia, ib;
-    a->QueryInterface(IID_IUnknown, ia.PutVoid());
-    b->QueryInterface(IID_IUnknown, ib.PutVoid());
-    return ia.Get() == ib.Get();
-}
+using comkit::IsSameObject;
 
 // Equality of two referenced objects: both null, the same object, or a's Equals says so.
 // A failing Equals is raised with the error object it published.

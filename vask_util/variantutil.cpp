@@ -31,10 +31,7 @@ bool ObjectsEqual(IUnknown* a, IUnknown* b) {
     }
     if (ma || mb) return false;
     if (!a || !b) return a == b;
-    comkit::ComPtr<IUnknown> ia, ib;
-    a->QueryInterface(IID_IUnknown, ia.PutVoid());
-    b->QueryInterface(IID_IUnknown, ib.PutVoid());
-    return ia.Get() == ib.Get();
+    return comkit::IsSameObject(a, b);
 }
 
 bool ArraysEqual(SAFEARRAY* a, SAFEARRAY* b);

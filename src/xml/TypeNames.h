@@ -7,5 +7,5 @@
 void LoadXmlTypeNames();
 const wchar_t* XmlTypeNameOf(REFCLSID clsid);
 
-// The prefix of the library's own type names, and its class (by type-library class name).
+// The prefix of the library's own type names; what follows it is the class's type-library name.
 extern const wchar_t kOwnTypeNamePrefix[];
