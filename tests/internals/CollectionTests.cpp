@@ -64,17 +64,7 @@ protected:
         return c;
     }
 
-    static std::vector<LONG> Values(Coll* c) {
-        LONG count = 0;
-        c->get_Count(&count);
-        std::vector<LONG> values;
-        for (LONG i = 0; i < count; ++i) {
-            ComPtr<Item> item;
-            c->get_Item(i, item.Put());
-            values.push_back(ValueOf(item.Get()));
-        }
-        return values;
-    }
+    static std::vector<LONG> Values(Coll* c) { return ValuesOf<Item>(c); }
 
     static ComPtr<Item> At(Coll* c, LONG index) {
         ComPtr<Item> item;

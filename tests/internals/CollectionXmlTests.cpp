@@ -164,17 +164,7 @@ protected:
         return persist;
     }
 
-    static std::vector<LONG> Values(Coll* c) {
-        LONG count = 0;
-        c->get_Count(&count);
-        std::vector<LONG> values;
-        for (LONG i = 0; i < count; ++i) {
-            ComPtr<Item> item;
-            c->get_Item(i, item.Put());
-            values.push_back(ValueOf(item.Get()));
-        }
-        return values;
-    }
+    static std::vector<LONG> Values(Coll* c) { return ValuesOf<Item>(c); }
 
     // The collection's element: <Items xmlns:xsi=...>body</Items>, with the item tag as given.
     std::wstring Wrapped(const std::wstring& body) const {

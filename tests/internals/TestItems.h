@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <vector>
+
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "src/cloneable.h"
@@ -142,6 +144,20 @@ comkit::ComPtr<typename Traits::Item> MakeItem(LONG value) {
 
 // The value of a test item; -1 for null.
 LONG ValueOf(IUnknown* item);
+
+// The values of a collection's items in index order; -1 for a null entry.
+template <class Item, class Collection>
+std::vector<LONG> ValuesOf(Collection* c) {
+    LONG count = 0;
+    c->get_Count(&count);
+    std::vector<LONG> values;
+    for (LONG i = 0; i < count; ++i) {
+        comkit::ComPtr<Item> item;
+        c->get_Item(i, item.Put());
+        values.push_back(ValueOf(item.Get()));
+    }
+    return values;
+}
 // The reference count of an object, read by an AddRef and Release pair.
 ULONG RefCountOf(IUnknown* object);
 
