@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <functional>
 #include <vector>
 
 #include "comkit/Dispatch.h"
@@ -105,6 +106,8 @@ struct TestItemDispatch<ITMWSectionInstance> {
 struct TestItemCounts {
     static inline int live = 0;
     static inline int compares = 0;
+    // Called with an item's value as its last reference goes, when set.
+    static inline std::function<void(LONG)> destroyed;
 };
 
 template <class Traits>
@@ -121,7 +124,10 @@ public:
     static const wchar_t* XmlTypeName() { return Traits::kTypeName; }
 
     CTestItem() { ++TestItemCounts::live; }
-    ~CTestItem() { --TestItemCounts::live; }
+    ~CTestItem() {
+        --TestItemCounts::live;
+        if (TestItemCounts::destroyed) TestItemCounts::destroyed(value_);
+    }
 
     STDMETHODIMP GetValue(LONG* value) override { return *value = value_, S_OK; }
     STDMETHODIMP SetValue(LONG value) override { return value_ = value, S_OK; }
