@@ -12,6 +12,8 @@
     X(GridLineInstances, 143)         \
     X(LineObjectInstances, 128)       \
     X(BoxObjectInstances, 129)        \
+    X(RuntimeBorder, 149)             \
+    X(RuntimeFontColor, 150)          \
     X(RuntimeParagraphElements, 151)  \
     X(TabUnits, 157)                  \
     X(GroupTreeNodes, 160)            \

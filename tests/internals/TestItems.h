@@ -69,10 +69,38 @@ struct TestItemCounts {
     static inline int compares = 0;
 };
 
+// The item interface with its own properties refused: the suites use only its clone methods
+// and the value behind ITestItemValue.
+template <class Item>
+class ItemInterface : public comkit::DualInterface<Item> {};
+
+template <>
+class ItemInterface<ITMWTabStop> : public comkit::DualInterface<ITMWTabStop> {
+public:
+    STDMETHODIMP get_XOffset(LONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_XOffset(LONG) override { return E_NOTIMPL; }
+    STDMETHODIMP get_Alignment(QvAlignmentEnum*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Alignment(QvAlignmentEnum) override { return E_NOTIMPL; }
+};
+
+template <>
+class ItemInterface<ITMWRuntimeParagraph> : public comkit::DualInterface<ITMWRuntimeParagraph> {
+public:
+    STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_HorizontalAlignment(QvAlignmentEnum*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_HorizontalAlignment(QvAlignmentEnum) override { return E_NOTIMPL; }
+    STDMETHODIMP get_TextLines(ITMWTextLines**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_TextLines(ITMWTextLines*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_TabStops(ITMWTabStops**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_TabStops(ITMWTabStops*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_RightToLeftReading(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_RightToLeftReading(VARIANT_BOOL) override { return E_NOTIMPL; }
+};
+
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, comkit::DualInterface<typename Traits::Item>,
-                                   typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>, ItemInterface<typename Traits::Item>, typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,
                   public ITestItemValue,
