@@ -1,6 +1,8 @@
 # Shared by scripts/test, scripts/sample and scripts/winrun: packages, build, Wine prefix.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${VELLUMARK_BUILD:-$ROOT/build}
+# Wine and CMake are run from other folders: a relative build folder means one under the caller's.
+case $BUILD in /*) ;; *) BUILD=$PWD/$BUILD ;; esac
 export WINEPREFIX=$BUILD/wineprefix
 export WINEDEBUG=${WINEDEBUG:--all}
 # No browser engine or .NET runtime in the prefix: nothing here needs them.
@@ -34,13 +36,17 @@ build() {
 }
 
 # One wine server for everything that follows; a process start then costs a fraction of a second.
+# The first Wine process of a server starts the prefix's services, which keep the output it was
+# given open for as long as the server runs: start them here with nowhere to write, so that no
+# later reader (CTest, a pipe) waits for an end of output that never comes.
 start_wineserver() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX" >&2
-    wineboot -i >/dev/null 2>&1 || true
+    wineboot -i </dev/null >/dev/null 2>&1 || true
     wineserver -w
   fi
-  wineserver -p 2>/dev/null || true
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 stop_wineserver() {
@@ -49,6 +55,15 @@ stop_wineserver() {
 
 winpath() {
   winepath -w "$1" 2>/dev/null
+}
+
+# Arguments for a Windows program: a Linux path that names an existing file becomes a Windows path.
+winargs() {
+  WINARGS=()
+  local a
+  for a in "$@"; do
+    if [[ $a == /* && -f $a ]]; then WINARGS+=("$(winpath "$a")"); else WINARGS+=("$a"); fi
+  done
 }
 
 # Registers the imported type libraries, the library and the test classes when they changed.

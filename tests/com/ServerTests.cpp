@@ -13,13 +13,6 @@ using test::ComPtr;
 
 namespace {
 
-// Every suite must leave the module unlocked.
-class ModuleUnlockedAtEnd : public ::testing::Environment {
-public:
-    void TearDown() override { EXPECT_EQ(S_OK, test::CallDllCanUnloadNow()) << "the module is still locked"; }
-};
-const auto* const kUnlockedCheck = ::testing::AddGlobalTestEnvironment(new ModuleUnlockedAtEnd);
-
 ComPtr<IClassFactory> FactoryOf(REFCLSID clsid) {
     ComPtr<IClassFactory> factory;
     EXPECT_EQ(S_OK, test::CallDllGetClassObject(clsid, IID_IClassFactory, factory.PutVoid()));

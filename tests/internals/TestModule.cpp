@@ -8,6 +8,7 @@
 #include "comkit/ServerRegistration.h"
 #include "src/ClassTable.h"
 #include "src/xml/TypeNames.h"
+#include "tests/support/TestSupport.h"
 
 namespace test {
 
@@ -34,6 +35,7 @@ public:
         g_table.push_back({});
         g_module.Init(g_table.data(), GetModuleHandleW(nullptr), &LIBID_VELLUMARKLib);
         LoadXmlTypeNames();
+        SetModuleUnlockedCheck([] { return g_module.GetLockCount() == 0; });
     }
     void TearDown() override {
         EXPECT_EQ(0, g_module.GetLockCount()) << "objects outlived the suite";

@@ -31,6 +31,14 @@ HRESULT CallDllCanUnloadNow() {
     return fn ? fn() : E_FAIL;
 }
 
+namespace {
+bool LibraryUnloadable() { return CallDllCanUnloadNow() == S_OK; }
+bool (*g_unlockedCheck)() = &LibraryUnloadable;
+}  // namespace
+
+bool ModuleIsUnlocked() { return g_unlockedCheck(); }
+void SetModuleUnlockedCheck(bool (*check)()) { g_unlockedCheck = check ? check : &LibraryUnloadable; }
+
 #define VELLUMARK_WIDE2(s) L##s
 #define VELLUMARK_WIDE(s) VELLUMARK_WIDE2(s)
 
@@ -83,18 +91,57 @@ bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view) {
     return true;
 }
 
-DWORD RunAndWait(const std::wstring& commandLine) {
+namespace {
+
+// Starts the program suspended, so that a job can take it before it runs.
+bool StartSuspended(const std::wstring& commandLine, PROCESS_INFORMATION* pi) {
     std::wstring line = commandLine;
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return static_cast<DWORD>(-1);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    *pi = {};
+    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &si,
+                          pi) != FALSE;
+}
+
+DWORD Finish(const PROCESS_INFORMATION& pi) {
     WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(pi.hProcess, &code);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return code;
+}
+
+}  // namespace
+
+DWORD RunAndWait(const std::wstring& commandLine) {
+    PROCESS_INFORMATION pi;
+    if (!StartSuspended(commandLine, &pi)) return static_cast<DWORD>(-1);
+    ResumeThread(pi.hThread);
+    return Finish(pi);
+}
+
+ProcessRun RunAndCountProcesses(const std::wstring& commandLine) {
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job) return {static_cast<DWORD>(-1), 0};
+    PROCESS_INFORMATION pi;
+    if (!StartSuspended(commandLine, &pi)) {
+        CloseHandle(job);
+        return {static_cast<DWORD>(-1), 0};
+    }
+    if (!AssignProcessToJobObject(job, pi.hProcess)) {
+        TerminateProcess(pi.hProcess, 1);
+        Finish(pi);
+        CloseHandle(job);
+        return {static_cast<DWORD>(-1), 0};
+    }
+    ResumeThread(pi.hThread);
+    ProcessRun run{Finish(pi), 0};
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
+    if (QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, nullptr))
+        run.processes = accounting.TotalProcesses;
+    CloseHandle(job);
+    return run;
 }
 
 }  // namespace test

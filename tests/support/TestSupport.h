@@ -25,6 +25,11 @@ HMODULE Library();
 HRESULT CallDllGetClassObject(REFCLSID clsid, REFIID riid, void** out);
 HRESULT CallDllCanUnloadNow();
 
+// Whether the module under test holds no lock; the test main asks after every test suite.
+// By default the loaded library's unload check; a suite with a module of its own sets its check.
+bool ModuleIsUnlocked();
+void SetModuleUnlockedCheck(bool (*check)());
+
 struct ClassInfo {
     const CLSID* clsid;
     const wchar_t* name;  // the class's type-library name
@@ -44,6 +49,13 @@ bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view = KEY_WOW
 
 // Runs a program of the Wine prefix and waits for it; its exit code.
 DWORD RunAndWait(const std::wstring& commandLine);
+
+struct ProcessRun {
+    DWORD exitCode;
+    DWORD processes;  // the program and every process started under it, counted when it ends
+};
+// Runs a program in a job of its own and waits for it; (-1, 0) when it could not be started.
+ProcessRun RunAndCountProcesses(const std::wstring& commandLine);
 
 template <class T>
 ComPtr<T> Create(REFCLSID clsid) {

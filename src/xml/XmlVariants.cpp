@@ -1,0 +1,268 @@
+#include "src/xml/XmlVariants.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "src/xml/XmlNodes.h"
+#include "src/xml/XmlObjects.h"
+#include "src/xml/XmlValues.h"
+#include "vask_util/variantutil.h"
+
+namespace _xml_util {
+
+using namespace detail;
+
+namespace {
+
+const _bstr_t& VariantTypeAttribute() {
+    static const _bstr_t name(L"VariantType");
+    return name;
+}
+const _bstr_t& DateTimeType() {
+    static const _bstr_t name(L"dateTime");
+    return name;
+}
+const _bstr_t& ElementTypeAttribute() {
+    static const _bstr_t name(L"ElementType");
+    return name;
+}
+const _bstr_t& LowerBoundAttribute() {
+    static const _bstr_t name(L"LowerBound");
+    return name;
+}
+
+const wchar_t kDatePattern[] = L"%d-%u-%uT%u:%u:%u.%u";
+
+struct VariantTypeNameEntry {
+    const wchar_t* name;
+    VARTYPE type;
+};
+
+// Names in the order that VariantTypeFromName reads them back.
+const VariantTypeNameEntry kVariantTypeNames[] = {
+    {L"String", VT_BSTR},       {L"Integer", VT_I4},       {L"Boolean", VT_BOOL}, {L"Double", VT_R8},
+    {L"Currency", VT_CY},       {L"Decimal", VT_DECIMAL},  {L"DateTime", VT_DATE}, {L"Object", VT_UNKNOWN},
+    {L"Nothing", VT_EMPTY},     {L"Null", VT_NULL},
+};
+
+// One-dimensional arrays of booleans or bytes (the paragraph text element's flags) are written
+// as "Array" with their element type, lower bound and elements separated by blanks.
+const wchar_t kArrayTypeName[] = L"Array";
+
+bool IsFlagArray(const VARIANT& v) {
+    return (V_VT(&v) == (VT_ARRAY | VT_BOOL) || V_VT(&v) == (VT_ARRAY | VT_UI1)) && V_ARRAY(&v) &&
+           SafeArrayGetDim(V_ARRAY(&v)) == 1;
+}
+
+void WriteFlagArray(IXMLDOMElement* element, const VARIANT& value) {
+    SAFEARRAY* array = V_ARRAY(&value);
+    bool booleans = V_VT(&value) == (VT_ARRAY | VT_BOOL);
+    LONG lower = array->rgsabound[0].lLbound;
+    ULONG count = array->rgsabound[0].cElements;
+    std::wstring text;
+    void* data = nullptr;
+    Check(SafeArrayAccessData(array, &data));
+    try {
+        for (ULONG i = 0; i < count; ++i) {
+            int element = booleans ? (static_cast<VARIANT_BOOL*>(data)[i] ? 1 : 0) : static_cast<BYTE*>(data)[i];
+            if (i) text += L' ';
+            text += std::to_wstring(element);
+        }
+    } catch (...) {
+        SafeArrayUnaccessData(array);
+        throw;
+    }
+    SafeArrayUnaccessData(array);
+    SetAttribute(element, VariantTypeAttribute(), _bstr_t(kArrayTypeName));
+    SetAttribute(element, ElementTypeAttribute(), _bstr_t(booleans ? L"Boolean" : L"Byte"));
+    SetAttribute(element, LowerBoundAttribute(), lower);
+    _bstr_t bstr(text.c_str());
+    AppendText(element, bstr);
+}
+
+void ReadFlagArray(IXMLDOMElement* element, VARIANT* out) {
+    Variant elementType, lowerText;
+    GetAttribute(element, ElementTypeAttribute(), &elementType.v);
+    GetAttribute(element, LowerBoundAttribute(), &lowerText.v);
+    bool booleans;
+    if (IsString(elementType.v) && _wcsicmp(V_BSTR(&elementType.v), L"Boolean") == 0) booleans = true;
+    else if (IsString(elementType.v) && _wcsicmp(V_BSTR(&elementType.v), L"Byte") == 0) booleans = false;
+    else Fail(E_UNEXPECTED, L"An array element names no element type this library reads (Boolean or Byte).");
+    LONG lower = V_VT(&lowerText.v) == VT_NULL ? 0 : AttributeAsLong(lowerText.v);
+
+    Variant text;
+    GetElementValue(element, &text.v);
+    std::vector<LONG> values;
+    const wchar_t* p = IsString(text.v) ? V_BSTR(&text.v) : L"";
+    while (*p) {
+        while (*p == L' ') ++p;
+        if (!*p) break;
+        wchar_t* end = nullptr;
+        long n = std::wcstol(p, &end, 10);
+        if (end == p || n < 0 || n > (booleans ? 1 : 255) || (*end && *end != L' '))
+            Fail(DISP_E_TYPEMISMATCH, L"An array element holds a value that is not a " +
+                                          std::wstring(booleans ? L"boolean (0 or 1)." : L"byte (0 to 255)."));
+        values.push_back(n);
+        p = end;
+    }
+    SAFEARRAYBOUND bound = {static_cast<ULONG>(values.size()), lower};
+    SAFEARRAY* array = SafeArrayCreate(booleans ? VT_BOOL : VT_UI1, 1, &bound);
+    if (!array) _com_issue_error(E_OUTOFMEMORY);
+    void* data = nullptr;
+    SafeArrayAccessData(array, &data);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (booleans) static_cast<VARIANT_BOOL*>(data)[i] = values[i] ? VARIANT_TRUE : VARIANT_FALSE;
+        else static_cast<BYTE*>(data)[i] = static_cast<BYTE>(values[i]);
+    }
+    SafeArrayUnaccessData(array);
+    V_VT(out) = static_cast<VARTYPE>(VT_ARRAY | (booleans ? VT_BOOL : VT_UI1));
+    V_ARRAY(out) = array;
+}
+
+void WriteDate(IXMLDOMElement* element, DATE date) {
+    SYSTEMTIME t = {};
+    VariantTimeToSystemTime(date, &t);
+    wchar_t text[64] = {};
+    _snwprintf(text, 64, kDatePattern, t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+    SetAttribute(element, XsiType(), DateTimeType());
+    _bstr_t bstr(text);
+    AppendText(element, bstr);
+}
+
+void ReadDate(IXMLDOMElement* element, VARIANT* out) {
+    comkit::Bstr text;
+    if (!FirstChildText(element, text.Put())) return;
+    int year = 0;
+    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
+    swscanf(text.CStr(), kDatePattern, &year, &month, &day, &hour, &minute, &second, &milliseconds);
+    SYSTEMTIME t = {};
+    t.wYear = static_cast<WORD>(year);
+    t.wMonth = static_cast<WORD>(month);
+    t.wDay = static_cast<WORD>(day);
+    t.wHour = static_cast<WORD>(hour);
+    t.wMinute = static_cast<WORD>(minute);
+    t.wSecond = static_cast<WORD>(second);
+    t.wMilliseconds = static_cast<WORD>(milliseconds);
+    DATE date = 0;
+    bool valid = year > 0 && year <= 9999 && month <= 12 && day <= 31 && hour < 24 && minute < 60 && second < 60 &&
+                 milliseconds < 1000;
+    if (!valid || !SystemTimeToVariantTime(&t, &date))
+        Fail(DISP_E_TYPEMISMATCH, std::wstring(L"'") + text.CStr() + L"' is not a valid date and time.");
+    V_VT(out) = VT_DATE;
+    V_DATE(out) = date;
+}
+
+}  // namespace
+
+const wchar_t* VariantTypeName(VARIANT* value) {
+    switch (V_VT(value)) {
+    case VT_EMPTY: return L"Nothing";
+    case VT_NULL: return L"Null";
+    case VT_I2: case VT_I4: case VT_I1: case VT_UI1: case VT_UI2: case VT_UI4: return L"Integer";
+    case VT_R4: case VT_R8: return L"Double";
+    case VT_CY: return L"Currency";
+    case VT_DATE: return L"DateTime";
+    case VT_BSTR: return L"String";
+    case VT_DISPATCH: case VT_UNKNOWN: return L"Object";
+    case VT_BOOL: return L"Boolean";
+    case VT_DECIMAL: return L"Decimal";
+    default: _com_issue_error(E_UNEXPECTED);
+    }
+    return nullptr;
+}
+
+VARTYPE VariantTypeFromName(const wchar_t* name) {
+    if (name)
+        for (const VariantTypeNameEntry& e : kVariantTypeNames)
+            if (_wcsicmp(e.name, name) == 0) return e.type;
+    _com_issue_error(E_UNEXPECTED);
+    return VT_EMPTY;
+}
+
+void WriteVariantElement(IXMLDOMElement* element, const wchar_t* name, VARIANT* value, ITPersistXmlContext* context) {
+    ComPtr<IXMLDOMElement> child = NewElement(OwnerDocument(element).Get(), name);
+    WriteVariantValue(child.Get(), value, context);
+    Append(element, child.Get());
+}
+
+void ReadVariantElement(IXMLDOMElement* element, const wchar_t* name, VARIANT* out, ITPersistXmlFactory* factory,
+                        ITPersistXmlContext* context) {
+    VariantClear(out);
+    ComPtr<IXMLDOMElement> child;
+    FindChildElement(element, name, child.Put());
+    if (child) ReadVariantValue(child.Get(), out, factory, context);
+}
+
+void WriteVariantValue(IXMLDOMElement* element, VARIANT* value, ITPersistXmlContext* context) {
+    // A by-reference value is saved as the value it refers to.
+    VARIANT v = vask::DerefVariant(*value);
+    if (V_VT(&v) == VT_UNKNOWN || V_VT(&v) == VT_DISPATCH) {
+        SetAttribute(element, VariantTypeAttribute(), _bstr_t(L"Object"));
+        if (IUnknown* object = V_UNKNOWN(&v)) {
+            ComPtr<ITPersistXml> persist;
+            HRESULT hr = object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+            if (FAILED(hr) && hr != E_NOINTERFACE) _com_issue_error(hr);
+            if (persist) WriteObjectContent(element, persist.Get(), context);
+        }
+        return;
+    }
+    if (V_VT(&v) == VT_DATE) {
+        WriteDate(element, V_DATE(&v));
+        return;
+    }
+    if (IsFlagArray(v)) {
+        WriteFlagArray(element, v);
+        return;
+    }
+    Variant text;
+    if (V_VT(&v) != VT_EMPTY && V_VT(&v) != VT_NULL) Check(VariantChangeTypeEx(&text.v, &v, kValueLocale, 0, VT_BSTR));
+    SetAttribute(element, VariantTypeAttribute(), _bstr_t(VariantTypeName(&v)));
+    AppendText(element, V_VT(&text.v) == VT_BSTR ? V_BSTR(&text.v) : nullptr);
+}
+
+void ReadVariantValue(IXMLDOMElement* element, VARIANT* out, ITPersistXmlFactory* factory,
+                      ITPersistXmlContext* context) {
+    VariantClear(out);
+    Variant typeName;
+    GetAttribute(element, VariantTypeAttribute(), &typeName.v);
+    VARTYPE target = VT_NULL;
+    if (IsString(typeName.v)) {
+        if (_wcsicmp(V_BSTR(&typeName.v), kArrayTypeName) == 0) {
+            ReadFlagArray(element, out);
+            return;
+        }
+        target = VariantTypeFromName(V_BSTR(&typeName.v));
+        if (target == VT_UNKNOWN) {
+            ComPtr<ITPersistXml> object;
+            LoadObjectFromElement(element, object.Put(), factory, context);
+            if (object) {
+                V_VT(out) = VT_UNKNOWN;
+                object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&V_UNKNOWN(out)));
+            }
+            return;
+        }
+        if (target == VT_DATE) {
+            ReadDate(element, out);
+            return;
+        }
+    } else if (V_VT(&typeName.v) != VT_NULL) {
+        _com_issue_error(E_UNEXPECTED);
+    } else {
+        Variant xsiType;
+        GetAttribute(element, XsiType(), &xsiType.v);
+        if (IsString(xsiType.v) && _wcsicmp(V_BSTR(&xsiType.v), L"dateTime") == 0) {
+            ReadDate(element, out);
+            return;
+        }
+    }
+    GetElementValue(element, out);
+    if (V_VT(out) == VT_BSTR && !V_BSTR(out)) V_VT(out) = VT_EMPTY;  // "xsi:nil" is no part of a VARIANT element
+    if (V_VT(out) == target) return;
+    HRESULT hr = VariantChangeTypeEx(out, out, kValueLocale, 0, target);
+    // An unsigned 32-bit value above the signed range reads back as what was written.
+    if (hr == DISP_E_OVERFLOW && target == VT_I4) hr = VariantChangeTypeEx(out, out, kValueLocale, 0, VT_UI4);
+    Check(hr);
+}
+
+}  // namespace _xml_util
