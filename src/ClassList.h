@@ -4,8 +4,10 @@
 // a new class is one line here plus its source file.
 #define VELLUMARK_CLASSES(X)          \
     X(RuntimeTabStops, 177)           \
+    X(RuntimeFont, 175)               \
     X(ReportObjectInstances, 105)     \
     X(RuntimeParagraphs, 117)         \
+    X(TextLine, 109)                  \
     X(TextLines, 110)                 \
     X(SectionInstances, 121)          \
     X(GridAreaInstances, 141)         \
@@ -15,6 +17,9 @@
     X(RuntimeBorder, 149)             \
     X(RuntimeFontColor, 150)          \
     X(RuntimeParagraphElements, 151)  \
+    X(RuntimeParagraphTextElement, 153) \
+    X(RuntimeParagraphTabElement, 155) \
+    X(TabUnit, 156)                   \
     X(TabUnits, 157)                  \
     X(GroupTreeNodes, 160)            \
     X(ToolbarControls, 166)           \
