@@ -47,3 +47,6 @@ const auto* const kModule = ::testing::AddGlobalTestEnvironment(new ModuleEnviro
 }  // namespace
 
 }  // namespace test
+
+// The in-process readers load their names from the library's own string table.
+void* ModuleStringsHandle() { return test::Library(); }
