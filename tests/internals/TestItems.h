@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <functional>
 #include <vector>
 
 #include "comkit/Dispatch.h"
@@ -63,15 +64,55 @@ struct ControlItem {
     static constexpr bool kDispatch = true;
 };
 
+// The dispatch layer of a test item. An item interface with methods of its own beyond Clone,
+// CopyTo, Equals and ClassName gets a layer that answers them with E_NOTIMPL.
+template <class Item>
+struct TestItemDispatch {
+    using type = comkit::DualInterface<Item>;
+};
+
+#define TEST_ITEM_STUB_GET(name, type) \
+    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
+#define TEST_ITEM_STUB_PROP(name, type) \
+    TEST_ITEM_STUB_GET(name, type)      \
+    STDMETHODIMP put_##name(type) override { return E_NOTIMPL; }
+
+class TestSectionItemDispatch : public comkit::DualInterface<ITMWSectionInstance> {
+public:
+    TEST_ITEM_STUB_PROP(OffsetInPageX, LONG)
+    TEST_ITEM_STUB_PROP(OffsetInPageY, LONG)
+    TEST_ITEM_STUB_PROP(Width, LONG)
+    TEST_ITEM_STUB_PROP(Height, LONG)
+    TEST_ITEM_STUB_PROP(BackgroundColor, OLE_COLOR)
+    TEST_ITEM_STUB_PROP(Kind, QvAreaSectionKindEnum)
+    TEST_ITEM_STUB_GET(GroupTreeNodeID, ITMWGroupTreeNodeID*)
+    STDMETHODIMP put_GroupTreeNodeID(ITMWGroupTreeNodeID*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(EnableUnderlaySection, VARIANT_BOOL)
+    TEST_ITEM_STUB_GET(ReportObjectInstances, ITMWReportObjectInstances*)
+    STDMETHODIMP put_ReportObjectInstances(ITMWReportObjectInstances*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(StyleSheetName, BSTR)
+    TEST_ITEM_STUB_PROP(SectionName, BSTR)
+    TEST_ITEM_STUB_PROP(OverriddenInfo, LONG)
+    STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(Highlight, VARIANT_BOOL)
+    TEST_ITEM_STUB_PROP(GroupNamePath, BSTR)
+};
+template <>
+struct TestItemDispatch<ITMWSectionInstance> {
+    using type = TestSectionItemDispatch;
+};
+
 // Counts shared by every kind of test item.
 struct TestItemCounts {
     static inline int live = 0;
     static inline int compares = 0;
+    // Called with an item's value as its last reference goes, when set.
+    static inline std::function<void(LONG)> destroyed;
 };
 
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, comkit::DualInterface<typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>, typename TestItemDispatch<typename Traits::Item>::type,
                                    typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,
@@ -83,7 +124,10 @@ public:
     static const wchar_t* XmlTypeName() { return Traits::kTypeName; }
 
     CTestItem() { ++TestItemCounts::live; }
-    ~CTestItem() { --TestItemCounts::live; }
+    ~CTestItem() {
+        --TestItemCounts::live;
+        if (TestItemCounts::destroyed) TestItemCounts::destroyed(value_);
+    }
 
     STDMETHODIMP GetValue(LONG* value) override { return *value = value_, S_OK; }
     STDMETHODIMP SetValue(LONG value) override { return value_ = value, S_OK; }
