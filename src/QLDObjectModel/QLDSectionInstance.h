@@ -41,4 +41,5 @@ private:
     CQLDTotallerNodeID* nodeId_ = nullptr;
     CQLDSectionObject* sectionObject_ = nullptr;
     CQLDSectionOptionsInstance* options_ = nullptr;
+    StringArena* arena_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/StringArena.h"
 #include "src/textbuffer.h"
+#include "src/GroupTreeNodeID.h"
 
 BOOL CQLDTotallerNodeID::Read(ITSLVReader* reader, StringArena* arena) {
     VARIANT_BOOL missing = VARIANT_FALSE;
@@ -37,4 +38,17 @@ const wchar_t* CQLDTotallerNodeID::GetDataContextText() const {
     auto copy = static_cast<wchar_t*>(arena_->Allocate(bytes));
     if (copy) std::memcpy(copy, text.Terminate(), bytes);
     return copy;
+}
+
+BOOL CQLDTotallerNodeID::CreateObject(ITMWGroupTreeNodeID** out) const {
+    if (!out) return FALSE;
+    comkit::ComObject<CGroupTreeNodeID>* object = nullptr;
+    THROW_IF_FAILED(comkit::ComObject<CGroupTreeNodeID>::Create(&object));
+    comkit::ComPtr<ITMWGroupTreeNodeID> id(object);
+    object->HoldArena(arena_);
+    THROW_IF_FAILED(object->setGroupName(const_cast<LPWSTR>(groupName_)));
+    THROW_IF_FAILED(object->setGroupNamePath(const_cast<LPWSTR>(groupNamePath_)));
+    THROW_IF_FAILED(object->setGroupPath(pathLength_, path_));
+    *out = id.Detach();
+    return TRUE;
 }
