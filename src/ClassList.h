@@ -4,8 +4,10 @@
 // a new class is one line here plus its source file.
 #define VELLUMARK_CLASSES(X)          \
     X(RuntimeTabStops, 177)           \
+    X(RuntimeFont, 175)               \
     X(ReportObjectInstances, 105)     \
     X(RuntimeParagraphs, 117)         \
+    X(TextLine, 109)                  \
     X(TextLines, 110)                 \
     X(SectionInstance, 118)           \
     X(GroupTreeNodeID, 119)           \
@@ -21,7 +23,12 @@
     X(GridLineInstances, 143)         \
     X(LineObjectInstances, 128)       \
     X(BoxObjectInstances, 129)        \
+    X(RuntimeBorder, 149)             \
+    X(RuntimeFontColor, 150)          \
     X(RuntimeParagraphElements, 151)  \
+    X(RuntimeParagraphTextElement, 153) \
+    X(RuntimeParagraphTabElement, 155) \
+    X(TabUnit, 156)                   \
     X(TabUnits, 157)                  \
     X(GroupTreeNode, 159)             \
     X(GroupTreeNodes, 160)            \
