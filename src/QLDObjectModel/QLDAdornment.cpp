@@ -1,6 +1,8 @@
 #include "src/QLDObjectModel/QLDAdornment.h"
 
 #include "src/QLDObjectModel/QLDRead.h"
+#include "comkit/ComPtr.h"
+#include "src/RuntimeBorder.h"
 
 BOOL CQLDAdornment::Read(ITSLVReader* reader) {
     VARIANT_BOOL missing = VARIANT_FALSE;
@@ -35,4 +37,22 @@ int CQLDAdornment::BitPosition(ULONG singleBit) {
     case 8: return 3;
     default: return 0;
     }
+}
+
+BOOL CQLDAdornment::CreateObject(ITMWRuntimeBorder** out) const {
+    if (!out) return FALSE;
+    comkit::ComObject<CRuntimeBorder>* object = nullptr;
+    THROW_IF_FAILED(comkit::ComObject<CRuntimeBorder>::Create(&object));
+    comkit::ComPtr<ITMWRuntimeBorder> border(object);
+    THROW_IF_FAILED(border->put_LeftLineStyle(static_cast<QvLineStyleEnum>(leftLineStyle_)));
+    THROW_IF_FAILED(border->put_RightLineStyle(static_cast<QvLineStyleEnum>(rightLineStyle_)));
+    THROW_IF_FAILED(border->put_TopLineStyle(static_cast<QvLineStyleEnum>(topLineStyle_)));
+    THROW_IF_FAILED(border->put_BottomLineStyle(static_cast<QvLineStyleEnum>(bottomLineStyle_)));
+    THROW_IF_FAILED(border->put_HasDropShadow(dropShadow_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(border->put_BackgroundColor(backgroundColor_));
+    THROW_IF_FAILED(border->put_BorderColor(borderColor_));
+    THROW_IF_FAILED(border->put_EnableTightHorizontal(tightHorizontal_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(border->put_OverriddenInfo(static_cast<LONG>(overriddenInfo_)));
+    *out = border.Detach();
+    return TRUE;
 }
