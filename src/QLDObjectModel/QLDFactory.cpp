@@ -254,3 +254,5 @@ HRESULT CQLDFactory::AttachViewContextAndDebugInformation(ITMWPageObjectInstance
     }
     return S_OK;
 }
+
+VELLUMARK_CLASS_CREATOR(QLDFactory, comkit::Creator<CQLDFactory>)
