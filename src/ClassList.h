@@ -4,8 +4,12 @@
 // a new class is one line here plus its source file.
 #define VELLUMARK_CLASSES(X)          \
     X(RuntimeTabStops, 177)           \
+    X(RuntimeTabStop, 176)            \
     X(RuntimeFont, 175)               \
+    X(RuntimeIndentAndSpacingFormat, 174) \
+    X(RuntimeStringFieldFormat, 173)  \
     X(ReportObjectInstances, 105)     \
+    X(RuntimeParagraph, 108)          \
     X(RuntimeParagraphs, 117)         \
     X(TextLine, 109)                  \
     X(TextLines, 110)                 \

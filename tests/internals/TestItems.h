@@ -11,6 +11,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "src/cloneable.h"
+#include "src/itmwdrawingobjectinstanceimpl.h"
 #include "src/itmwobjectimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
@@ -32,75 +33,56 @@ extern const wchar_t kItemFailureText[];
 // Publishes an error object for iid and returns kItemFailure.
 HRESULT FailWithErrorInfo(REFIID iid);
 
-struct ParagraphItem {
+template <class Item>
+class TestItemDual;
+
+// The base that implements an item interface's own methods below Clone and its siblings.
+struct PlainItem {
+    template <class T, class I>
+    using Base = TestItemDual<I>;
+};
+
+struct ParagraphItem : PlainItem {
     using Item = ITMWRuntimeParagraph;
     static constexpr const wchar_t* kTypeName = L"Test.ParagraphItem";
     static constexpr bool kDispatch = true;
 };
 // A paragraph item that does not answer IDispatch.
-struct BareParagraphItem {
+struct BareParagraphItem : PlainItem {
     using Item = ITMWRuntimeParagraph;
     static constexpr const wchar_t* kTypeName = L"Test.BareParagraphItem";
     static constexpr bool kDispatch = false;
 };
-struct TabStopItem {
+struct TabStopItem : PlainItem {
     using Item = ITMWTabStop;
     static constexpr const wchar_t* kTypeName = L"Test.TabStopItem";
     static constexpr bool kDispatch = true;
 };
-struct SectionItem {
+struct SectionItem : PlainItem {
     using Item = ITMWSectionInstance;
     static constexpr const wchar_t* kTypeName = L"Test.SectionItem";
     static constexpr bool kDispatch = true;
 };
-struct ReportObjectItem {
+struct ReportObjectItem : PlainItem {
     using Item = ITMWReportObjectInstance;
     static constexpr const wchar_t* kTypeName = L"Test.ReportObjectItem";
     static constexpr bool kDispatch = true;
 };
-struct ControlItem {
+struct ControlItem : PlainItem {
     using Item = ITMWToolbarControlBase;
     static constexpr const wchar_t* kTypeName = L"Test.ControlItem";
     static constexpr bool kDispatch = true;
 };
-
-// The dispatch layer of a test item. An item interface with methods of its own beyond Clone,
-// CopyTo, Equals and ClassName gets a layer that answers them with E_NOTIMPL.
-template <class Item>
-struct TestItemDispatch {
-    using type = comkit::DualInterface<Item>;
+// A drawing item: the drawing interface's methods come first, so Clone and its siblings sit
+// at other slots of the item interface.
+struct LineItem {
+    using Item = ITMWLineObjectInstance;
+    static constexpr const wchar_t* kTypeName = L"Test.LineItem";
+    static constexpr bool kDispatch = true;
+    template <class T, class I>
+    using Base = ITMWDrawingObjectInstanceImpl<T, I>;
 };
 
-#define TEST_ITEM_STUB_GET(name, type) \
-    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
-#define TEST_ITEM_STUB_PROP(name, type) \
-    TEST_ITEM_STUB_GET(name, type)      \
-    STDMETHODIMP put_##name(type) override { return E_NOTIMPL; }
-
-class TestSectionItemDispatch : public comkit::DualInterface<ITMWSectionInstance> {
-public:
-    TEST_ITEM_STUB_PROP(OffsetInPageX, LONG)
-    TEST_ITEM_STUB_PROP(OffsetInPageY, LONG)
-    TEST_ITEM_STUB_PROP(Width, LONG)
-    TEST_ITEM_STUB_PROP(Height, LONG)
-    TEST_ITEM_STUB_PROP(BackgroundColor, OLE_COLOR)
-    TEST_ITEM_STUB_PROP(Kind, QvAreaSectionKindEnum)
-    TEST_ITEM_STUB_GET(GroupTreeNodeID, ITMWGroupTreeNodeID*)
-    STDMETHODIMP put_GroupTreeNodeID(ITMWGroupTreeNodeID*) override { return E_NOTIMPL; }
-    TEST_ITEM_STUB_PROP(EnableUnderlaySection, VARIANT_BOOL)
-    TEST_ITEM_STUB_GET(ReportObjectInstances, ITMWReportObjectInstances*)
-    STDMETHODIMP put_ReportObjectInstances(ITMWReportObjectInstances*) override { return E_NOTIMPL; }
-    TEST_ITEM_STUB_PROP(StyleSheetName, BSTR)
-    TEST_ITEM_STUB_PROP(SectionName, BSTR)
-    TEST_ITEM_STUB_PROP(OverriddenInfo, LONG)
-    STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    TEST_ITEM_STUB_PROP(Highlight, VARIANT_BOOL)
-    TEST_ITEM_STUB_PROP(GroupNamePath, BSTR)
-};
-template <>
-struct TestItemDispatch<ITMWSectionInstance> {
-    using type = TestSectionItemDispatch;
-};
 
 // Counts shared by every kind of test item.
 struct TestItemCounts {
@@ -114,9 +96,6 @@ struct TestItemCounts {
 // the test items do not provide them.
 template <class Item>
 class TestItemDual : public comkit::DualInterface<Item> {};
-
-template <>
-class TestItemDual<ITMWSectionInstance> : public TestItemDispatch<ITMWSectionInstance>::type {};
 
 template <>
 class TestItemDual<ITMWToolbarControlBase> : public comkit::DualInterface<ITMWToolbarControlBase> {
@@ -152,6 +131,36 @@ public:
     STDMETHODIMP GetHeightAndUnit(BSTR*) override { return E_NOTIMPL; }
 };
 
+#define TEST_ITEM_STUB_GET(name, type) \
+    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
+#define TEST_ITEM_STUB_PROP(name, type) \
+    TEST_ITEM_STUB_GET(name, type)      \
+    STDMETHODIMP put_##name(type) override { return E_NOTIMPL; }
+
+template <>
+class TestItemDual<ITMWSectionInstance> : public comkit::DualInterface<ITMWSectionInstance> {
+public:
+    TEST_ITEM_STUB_PROP(OffsetInPageX, LONG)
+    TEST_ITEM_STUB_PROP(OffsetInPageY, LONG)
+    TEST_ITEM_STUB_PROP(Width, LONG)
+    TEST_ITEM_STUB_PROP(Height, LONG)
+    TEST_ITEM_STUB_PROP(BackgroundColor, OLE_COLOR)
+    TEST_ITEM_STUB_PROP(Kind, QvAreaSectionKindEnum)
+    TEST_ITEM_STUB_GET(GroupTreeNodeID, ITMWGroupTreeNodeID*)
+    STDMETHODIMP put_GroupTreeNodeID(ITMWGroupTreeNodeID*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(EnableUnderlaySection, VARIANT_BOOL)
+    TEST_ITEM_STUB_GET(ReportObjectInstances, ITMWReportObjectInstances*)
+    STDMETHODIMP put_ReportObjectInstances(ITMWReportObjectInstances*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(StyleSheetName, BSTR)
+    TEST_ITEM_STUB_PROP(SectionName, BSTR)
+    TEST_ITEM_STUB_PROP(OverriddenInfo, LONG)
+    STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(Highlight, VARIANT_BOOL)
+    TEST_ITEM_STUB_PROP(GroupNamePath, BSTR)
+};
+#undef TEST_ITEM_STUB_PROP
+#undef TEST_ITEM_STUB_GET
+
 template <>
 class TestItemDual<ITMWTabStop> : public comkit::DualInterface<ITMWTabStop> {
 public:
@@ -178,7 +187,8 @@ public:
 
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, TestItemDual<typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>,
+                                   typename Traits::template Base<CTestItem<Traits>, typename Traits::Item>,
                                    typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,
