@@ -255,4 +255,28 @@ HRESULT CQLDFactory::AttachViewContextAndDebugInformation(ITMWPageObjectInstance
     return S_OK;
 }
 
+HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    CQLDPageObjectInstance* first = nullptr;
+    if (!GetPage(0, &first))
+        vask::ThrowComError(0, E_FAIL, L"Build Page Object failed - page is empty", VASK_FILE, __LINE__, nullptr);
+    if (!printerInfo_ || !reportOptions_) return E_FAIL;
+    first->SetArena(arena_);
+    ComPtr<ITMWPageObjectInstance> page;
+    if (!first->CreateObject(page.Put(), fontColorObjects_)) return E_FAIL;
+    // The page holds the arena now.
+    ReleaseArena();
+    THROW_IF_FAILED(page->setPrinterInfo(const_cast<LPWSTR>(printerInfo_->DriverName()),
+                                         static_cast<QvPaperOrientationEnum>(printerInfo_->PaperOrientation()),
+                                         static_cast<QvPaperSizeEnum>(printerInfo_->PaperSize()),
+                                         printerInfo_->PaperWidth(), printerInfo_->PaperLength(),
+                                         printerInfo_->UseDefaultPrinter() ? VARIANT_TRUE : VARIANT_FALSE,
+                                         printerInfo_->UseDefaultPrinterSettings() ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(page->put_IsShowGroupTree(reportOptions_->ShowGroupTree() ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(AttachViewContextAndDebugInformation(page.Get()));
+    *out = page.Detach();
+    return S_OK;
+}
+
 VELLUMARK_CLASS_CREATOR(QLDFactory, comkit::Creator<CQLDFactory>)
