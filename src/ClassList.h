@@ -4,7 +4,9 @@
 // a new class is one line here plus its source file.
 #define VELLUMARK_CLASSES(X)          \
     X(RuntimeTabStops, 177)           \
+    X(FieldObjectInstance, 103)       \
     X(ReportObjectInstances, 105)     \
+    X(FieldObjectInstanceInGrid, 112) \
     X(RuntimeParagraphs, 117)         \
     X(TextLines, 110)                 \
     X(SectionInstances, 121)          \

@@ -11,6 +11,7 @@
 #include "comkit/Object.h"
 #include "src/cloneable.h"
 #include "src/itmwobjectimpl.h"
+#include "src/itmwreportobjectinstanceimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
 #include "vellumark.h"
@@ -69,10 +70,24 @@ struct TestItemCounts {
     static inline int compares = 0;
 };
 
+// The item interface with its own properties refused: the suites use only its clone methods
+// and the value behind ITestItemValue.
+template <class Item>
+class ItemInterface : public comkit::DualInterface<Item> {};
+
+// A report-object item carries the common record; it has no text of its own.
+template <>
+class ItemInterface<ITMWReportObjectInstance>
+    : public ITMWReportObjectInstanceImpl<void, mwObjectInstanceKindFieldObject, ITMWReportObjectInstance> {
+public:
+    HRESULT GetObjectTextCopy(BSTR*) override { return E_NOTIMPL; }
+    HRESULT GetObjectTextPointer(LPWSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP CanBeDrillDown(VARIANT_BOOL*) override { return E_NOTIMPL; }
+};
+
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, comkit::DualInterface<typename Traits::Item>,
-                                   typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>, ItemInterface<typename Traits::Item>, typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,
                   public ITestItemValue,
