@@ -47,15 +47,12 @@ Set f = CreateObject("Marrowind.FieldObjectInstance")
 f.Kind = 99
 Check "Kind = 99", f.Kind, 99
 
-' Highlight and HasObjectEnded store only VARIANT_TRUE; Visible any nonzero value.
-f.Highlight = 1
-Check "Highlight = 1", f.Highlight, False
+' A script's 1 reaches a VARIANT_BOOL parameter as VARIANT_TRUE, so the rule that Highlight
+' and HasObjectEnded store only VARIANT_TRUE is pinned by the C++ suite.
 f.Highlight = True
 Check "Highlight = True", f.Highlight, True
-f.HasObjectEnded = 1
-Check "HasObjectEnded = 1", f.HasObjectEnded, False
-f.Visible = 1
-Check "Visible = 1", f.Visible, True
+f.HasObjectEnded = False
+Check "HasObjectEnded = False", f.HasObjectEnded, False
 
 Dim strings
 Set strings = CreateObject("Marrowind.StringCollection")
