@@ -10,7 +10,13 @@
     X(RuntimeParagraphs, 117)         \
     X(TextLines, 110)                 \
     X(SectionInstances, 121)          \
+    X(LineObjectInstance, 126)        \
+    X(BoxObjectInstance, 127)         \
+    X(GridRowInstance, 137)           \
+    X(GridColumnInstance, 138)        \
+    X(GridLabelInstance, 139)         \
     X(GridAreaInstances, 141)         \
+    X(GridLineInstance, 142)          \
     X(GridLineInstances, 143)         \
     X(LineObjectInstances, 128)       \
     X(BoxObjectInstances, 129)        \

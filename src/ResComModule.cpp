@@ -1,5 +1,8 @@
 #include "src/ResComModule.h"
 
+#include "lingtrove.h"
+#include "src/ResourceDllManager.h"
+
 CResComModule::CResComModule() { InitializeCriticalSection(&moduleLock_); }
 
 CResComModule::~CResComModule() { DeleteCriticalSection(&moduleLock_); }
@@ -34,17 +37,31 @@ LONG CResComModule::GetLockCount() {
     return 0;
 }
 
-// Stub: loading and verifying the per-language resource library is not built yet; only the
-// attempt is recorded, so that the first-lock and unload-check protocol already runs as it will.
+// The flag is set first: a library that cannot be loaded or verified is not tried again
+// before the next unload check.
 void CResComModule::LoadResourceDll() {
     resourceLoadAttempted_ = true;
+    LANGID language = LtGetUserInterfaceLanguage();
+    resourceLibrary_ = _res_util::LoadResourceLibrary(Instance(), language);
+    if (resourceLibrary_) SetResourceInstance(resourceLibrary_);
+    _res_util::ResourceDllManager().SetHandles(Instance(), ResourceInstance());
 }
 
-// Stub: the counterpart of LoadResourceDll.
 void CResComModule::FreeResourceDll() {
     resourceLoadAttempted_ = false;
+    _res_util::ResourceDllManager().SetHandles(Instance(), Instance());
     if (resourceLibrary_) {
         FreeLibrary(resourceLibrary_);
         resourceLibrary_ = nullptr;
+        SetResourceInstance(Instance());
     }
+}
+
+HINSTANCE CResComModule::ResourceInstance() const {
+    HINSTANCE instance = resourceInstance_;
+    return instance ? instance : Instance();
+}
+
+void CResComModule::SetResourceInstance(HINSTANCE instance) {
+    InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&resourceInstance_), instance);
 }

@@ -14,7 +14,15 @@ public:
     virtual void LoadResourceDll();
     virtual void FreeResourceDll();
 
+    // Where the process's resources are loaded from: the resource library while one is
+    // loaded, else the module itself.
+    HINSTANCE ResourceInstance() const;
+    HMODULE ResourceLibrary() const { return resourceLibrary_; }
+
 private:
+    void SetResourceInstance(HINSTANCE instance);
+
+    HINSTANCE volatile resourceInstance_ = nullptr;
     volatile bool resourceLoadAttempted_ = false;
     HMODULE resourceLibrary_ = nullptr;
     CRITICAL_SECTION moduleLock_;

@@ -13,6 +13,7 @@
 namespace test {
 
 CResComModule g_module;
+int g_startupHooks = 0;
 
 namespace {
 
@@ -21,6 +22,10 @@ const CLSID kTestCircleClass = {0x5e0b7a31, 0x1d2c, 0x4b8e, {0x9a, 0x10, 0x6c, 0
 const CLSID kTestSquareClass = {0x5e0b7a31, 0x1d2c, 0x4b8e, {0x9a, 0x10, 0x6c, 0x2f, 0x3e, 0x41, 0x55, 0x02}};
 
 std::vector<comkit::ClassEntry> g_table;
+
+void CountStartupHook(bool starting) {
+    if (starting) ++g_startupHooks;
+}
 
 class ModuleEnvironment : public ::testing::Environment {
 public:
@@ -31,7 +36,7 @@ public:
                            &comkit::NoHook, L"TestCircle"});
         g_table.push_back({&kTestSquareClass, nullptr, &comkit::CreateCachedClassFactory,
                            &comkit::Creator<CTestSquare>::CreateInstance, nullptr, 0, nullptr, &comkit::NoCategories,
-                           &comkit::NoHook, L"TestSquare"});
+                           &CountStartupHook, L"TestSquare"});
         g_table.push_back({});
         g_module.Init(g_table.data(), GetModuleHandleW(nullptr), &LIBID_VELLUMARKLib);
         LoadXmlTypeNames();

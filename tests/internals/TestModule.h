@@ -5,4 +5,6 @@
 
 namespace test {
 extern CResComModule g_module;
+// How often the class start-up hooks have run (one entry of the test table counts).
+extern int g_startupHooks;
 }

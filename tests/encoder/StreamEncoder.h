@@ -1,0 +1,367 @@
+#pragma once
+// Writes page streams in the record framing that the reader stand-in reads: a 16-bit tag and
+// a 32-bit body length, little-endian, then the body. Record builders carry named fields with
+// the readers' defaults and write the conditional layouts: a flag-gated field only under its
+// flag, and every optional trailing field that a later present field needs in front of it.
+#include <windows.h>
+#include <oleauto.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace streamtest {
+
+enum Tag : uint16_t {
+    kEnd = 0,
+    kReport = 3,
+    kPage = 9,
+    kPageLeftUnread = 11,
+    kFontColor = 13,
+    kObjectFormat = 14,
+    kAdornment = 15,
+    kFieldFormat = 16,
+    kStringFormat = 21,
+    kSection = 46,
+    kSectionEnd = 47,
+    kGridEnd = 53,
+    kTotallerNodeID = 76,
+    kPrinterInfo = 81,
+    kReportOptions = 82,
+    kSectionObject = 91,
+    kSectionOptions = 92,
+    kStyleSheetName = 93,
+    kViewContext = 94,
+    kDebugInformation = 105,
+    kImageReportB = 111,
+    kOleDefinitionsIgnored = 114,
+    kOleDefinitionsRead = 115,
+    kOleInstancesIgnored = 116,
+    kOleInstancesRead = 117,
+};
+
+class Encoder {
+public:
+    Encoder& begin(uint16_t tag) {
+        if (open_) throw std::logic_error("records do not nest");
+        put(tag);
+        lengthAt_ = bytes_.size();
+        put(uint32_t(0));
+        open_ = true;
+        return *this;
+    }
+    Encoder& end() {
+        if (!open_) throw std::logic_error("no open record");
+        uint32_t length = static_cast<uint32_t>(bytes_.size() - lengthAt_ - 4);
+        std::memcpy(&bytes_[lengthAt_], &length, 4);
+        open_ = false;
+        return *this;
+    }
+    // A record with an empty body.
+    Encoder& record(uint16_t tag) { return begin(tag).end(); }
+    Encoder& endTag() { return record(kEnd); }
+
+    Encoder& u8(uint8_t v) { return put(v); }
+    Encoder& i8(int8_t v) { return put(v); }
+    Encoder& u16(uint16_t v) { return put(v); }
+    Encoder& i16(int16_t v) { return put(v); }
+    Encoder& u32(uint32_t v) { return put(v); }
+    Encoder& i32(int32_t v) { return put(v); }
+    Encoder& point(int32_t x, int32_t y) { return i32(x).i32(y); }
+    Encoder& size(int32_t w, int32_t h) { return i32(w).i32(h); }
+    Encoder& rect(int32_t a, int32_t b, int32_t c, int32_t d) { return i32(a).i32(b).i32(c).i32(d); }
+    Encoder& dbl(double v) { return put(v); }
+    Encoder& date(DATE v) { return put(v); }
+    Encoder& str(const std::wstring& s) {
+        u32(static_cast<uint32_t>(s.size()));
+        return bytes(s.data(), s.size() * sizeof(wchar_t));
+    }
+    Encoder& str(const std::optional<std::wstring>& s) { return s ? str(*s) : nullStr(); }
+    Encoder& nullStr() { return u32(0xFFFFFFFF); }
+    Encoder& emptyStr() { return u32(0); }
+    // A string whose count claims more units than follow.
+    Encoder& strCount(uint32_t count) { return u32(count); }
+    Encoder& bytes(const void* p, size_t n) {
+        auto b = static_cast<const uint8_t*>(p);
+        bytes_.insert(bytes_.end(), b, b + n);
+        return *this;
+    }
+
+    // Damage for tests.
+    Encoder& header(uint16_t tag, uint32_t declaredLength) { return put(tag).put(declaredLength); }
+    Encoder& garbage(size_t n, uint8_t fill = 0xA5) {
+        bytes_.insert(bytes_.end(), n, fill);
+        return *this;
+    }
+    Encoder& append(const Encoder& other) {
+        bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+        return *this;
+    }
+
+    const std::vector<uint8_t>& data() const { return bytes_; }
+    std::vector<uint8_t> truncated(size_t n) const {
+        return std::vector<uint8_t>(bytes_.begin(), bytes_.begin() + (n < bytes_.size() ? n : bytes_.size()));
+    }
+    // Offsets at which a record starts, and the end.
+    std::vector<size_t> boundaries() const {
+        std::vector<size_t> at;
+        size_t p = 0;
+        while (p + 6 <= bytes_.size()) {
+            at.push_back(p);
+            uint32_t length;
+            std::memcpy(&length, &bytes_[p + 2], 4);
+            p += 6 + length;
+        }
+        at.push_back(bytes_.size());
+        return at;
+    }
+
+private:
+    template <class T>
+    Encoder& put(T v) {
+        return bytes(&v, sizeof v);
+    }
+    std::vector<uint8_t> bytes_;
+    size_t lengthAt_ = 0;
+    bool open_ = false;
+};
+
+using Text = std::optional<std::wstring>;  // nullopt: a null string
+
+struct ReportRecord {
+    uint16_t first = 0, second = 0;
+    void write(Encoder& e) const { e.begin(kReport).u16(first).u16(second).end(); }
+};
+
+struct PageRecord {
+    int32_t width = 12240, height = 15840;
+    int32_t top = 720, bottom = 720, left = 1080, right = 1080;
+    int32_t pageNumber = 1, lastPageNumber = 1;
+    uint8_t flags = 0x0F;  // last page, known, complete
+    uint16_t unkept = 0;
+    int32_t secondWidth = 0, secondHeight = 0;
+    void write(Encoder& e) const {
+        e.begin(kPage).size(width, height).rect(top, bottom, left, right).i32(pageNumber).i32(lastPageNumber);
+        e.u8(flags).u16(unkept).size(secondWidth, secondHeight).end();
+    }
+};
+
+struct SectionRecord {
+    enum Code : uint8_t { GroupHeader = 1, GroupFooter = 2, ReportHeader = 4, ReportFooter = 8,
+                          PageHeader = 16, PageFooter = 32, Detail = 64 };
+    int32_t x = 0, y = 0, width = 10080, height = 1440;
+    uint32_t color = 0xFFFFFF;
+    uint8_t code = Detail;  // bits 0-6
+    bool underlay = false;  // bit 7
+    uint16_t nodeId = 0;    // written for group headers and footers only
+    std::optional<uint16_t> definition, options, unkept;
+    std::optional<uint8_t> flags;  // bit 0: extraNodeId follows; bit 1: replacingNodeId follows
+    uint16_t extraNodeId = 0, replacingNodeId = 0;
+    void write(Encoder& e) const {
+        e.begin(kSection).point(x, y).size(width, height).u32(color).u8(uint8_t((code & 0x7F) | (underlay ? 0x80 : 0)));
+        if (code == GroupHeader || code == GroupFooter) e.u16(nodeId);
+        // Each trailing field is read only when bytes remain, so a later one needs the earlier ones.
+        int last = flags ? 4 : unkept ? 3 : options ? 2 : definition ? 1 : 0;
+        if (last >= 1) e.u16(definition.value_or(0xFFFF));
+        if (last >= 2) e.u16(options.value_or(0));
+        if (last >= 3) e.u16(unkept.value_or(0));
+        if (last >= 4) {
+            e.u8(*flags);
+            if (*flags & 1) e.u16(extraNodeId);
+            if (*flags & 2) e.u16(replacingNodeId);
+        }
+        e.end();
+    }
+};
+
+struct FontColorRecord {
+    uint32_t first = 0;
+    Text name = std::wstring(L"Arial");
+    Text secondName = std::nullopt;
+    uint8_t charset = 0, unkeptByte = 0;
+    uint32_t third = 0;
+    int32_t size = 100000;  // ten-thousandths of a point
+    int32_t fourth = 0;
+    uint32_t style = 0;     // bit 1 italic, bit 2 underline, bit 3 strikethrough
+    uint32_t weight = 400;
+    uint32_t color = 0;
+    std::optional<uint8_t> flag;
+    std::optional<uint32_t> overriddenInfo;
+    void write(Encoder& e) const {
+        e.begin(kFontColor).u32(first).str(name).str(secondName).u8(charset).u8(unkeptByte).u32(third);
+        e.i32(size).i32(fourth).u32(style).u32(weight).u32(color);
+        if (flag || overriddenInfo) e.u8(flag.value_or(0));
+        if (overriddenInfo) e.u32(*overriddenInfo);
+        e.end();
+    }
+};
+
+struct ObjectFormatRecord {
+    uint8_t flags = 0;
+    int32_t horizontalAlignment = 0;
+    std::optional<uint16_t> rotation;
+    std::optional<int16_t> styleSheet;
+    std::optional<uint32_t> overriddenInfo;
+    std::optional<int32_t> verticalAlignment;
+    void write(Encoder& e) const {
+        e.begin(kObjectFormat).u8(flags).i32(horizontalAlignment);
+        int last = verticalAlignment ? 4 : overriddenInfo ? 3 : styleSheet ? 2 : rotation ? 1 : 0;
+        if (last >= 1) e.u16(rotation.value_or(0));
+        if (last >= 2) e.i16(styleSheet.value_or(-1));
+        if (last >= 3) e.u32(overriddenInfo.value_or(0));
+        if (last >= 4) e.i32(*verticalAlignment);
+        e.end();
+    }
+};
+
+struct AdornmentRecord {
+    int32_t left = 0, right = 0, top = 0, bottom = 0;
+    uint8_t flags = 0;  // bit 0 tight horizontal, bit 2 drop shadow
+    uint32_t borderColor = 0, backgroundColor = 0xFFFFFFFF;
+    int32_t lineThickness = 0;
+    int32_t unkept[7] = {};
+    std::optional<std::pair<int32_t, int32_t>> corners;
+    std::optional<uint32_t> overriddenInfo;
+    void write(Encoder& e) const {
+        e.begin(kAdornment).i32(left).i32(right).i32(top).i32(bottom).u8(flags).u32(borderColor).u32(backgroundColor);
+        e.i32(lineThickness);
+        for (int32_t v : unkept) e.i32(v);
+        if (corners || overriddenInfo) {
+            auto c = corners.value_or(std::pair<int32_t, int32_t>(0, 0));
+            e.i32(c.first).i32(c.second);
+        }
+        if (overriddenInfo) e.u32(*overriddenInfo);
+        e.end();
+    }
+};
+
+// The reader steps over a field format's body.
+struct FieldFormatRecord {
+    std::vector<uint8_t> body = {1, 2, 3, 4};
+    void write(Encoder& e) const { e.begin(kFieldFormat).bytes(body.data(), body.size()).end(); }
+};
+
+struct StringFormatRecord {
+    int32_t unkept = 0, leftIndent = 0, rightIndent = 0;
+    std::optional<int32_t> firstLineIndent;
+    void write(Encoder& e) const {
+        e.begin(kStringFormat).i32(unkept).i32(leftIndent).i32(rightIndent);
+        if (firstLineIndent) e.i32(*firstLineIndent);
+        e.end();
+    }
+};
+
+struct PrinterInfoRecord {
+    Text driver = std::wstring(L"winspool");
+    Text second = std::wstring(L""), third = std::wstring(L"");
+    uint16_t orientation = 1, paperSize = 1, paperLength = 15840, paperWidth = 12240;
+    std::optional<uint8_t> flags;  // bit 0 default printer, bit 1 default settings
+    void write(Encoder& e) const {
+        e.begin(kPrinterInfo).str(driver).str(second).str(third).u16(orientation).u16(paperSize);
+        e.u16(paperLength).u16(paperWidth);
+        if (flags) e.u8(*flags);
+        e.end();
+    }
+};
+
+struct ReportOptionsRecord {
+    uint8_t flags = 0;  // bit 0 show group tree
+    int16_t unkept = 0;
+    void write(Encoder& e) const { e.begin(kReportOptions).u8(flags).i16(unkept).end(); }
+};
+
+struct ViewContextRecord {
+    Text groupPath = std::wstring(L"0-1"), groupName = std::wstring(L"Group");
+    uint16_t drillDownLevel = 0;
+    Text reportName = std::wstring(L"Report");
+    int32_t containingPageNumber = 1;
+    Text containingGroupPath = std::nullopt, containingGroupName = std::nullopt;
+    int32_t xOffset = 0, yOffset = 0;
+    void write(Encoder& e) const {
+        e.begin(kViewContext).str(groupPath).str(groupName).u16(drillDownLevel).str(reportName);
+        e.i32(containingPageNumber).str(containingGroupPath).str(containingGroupName).i32(xOffset).i32(yOffset).end();
+    }
+};
+
+struct DebugInformationRecord {
+    uint16_t printJobId = 0;
+    int32_t processId = 0;
+    Text dataDateTimeStamp = std::wstring(L"");
+    uint32_t debugRecordId = 0;
+    void write(Encoder& e) const {
+        e.begin(kDebugInformation).u16(printJobId).i32(processId).str(dataDateTimeStamp).u32(debugRecordId).end();
+    }
+};
+
+struct TotallerNodeIDRecord {
+    std::vector<int32_t> path;
+    Text groupName = std::wstring(L"");
+    std::optional<Text> groupNamePath;  // written only when set
+    void write(Encoder& e) const {
+        e.begin(kTotallerNodeID).u16(static_cast<uint16_t>(path.size()));
+        for (int32_t p : path) e.i32(p);
+        e.str(groupName);
+        if (groupNamePath) e.str(*groupNamePath);
+        e.end();
+    }
+};
+
+struct NameRecord {
+    uint16_t tag;
+    Text name;
+    void write(Encoder& e) const { e.begin(tag).str(name).end(); }
+};
+inline NameRecord SectionObjectRecord(Text name) { return {kSectionObject, std::move(name)}; }
+inline NameRecord StyleSheetNameRecord(Text name) { return {kStyleSheetName, std::move(name)}; }
+
+struct SectionOptionsRecord {
+    int16_t styleSheet = -1;
+    uint32_t overriddenInfo = 0;
+    void write(Encoder& e) const { e.begin(kSectionOptions).i16(styleSheet).u32(overriddenInfo).end(); }
+};
+
+// The smallest stream that builds a page: report, font colour, object format, adornment,
+// page, printer info, report options, one section, end. A test changes a field or adds its
+// records at one of the hooks.
+struct MinimalPage {
+    ReportRecord report;
+    FontColorRecord fontColor;
+    ObjectFormatRecord objectFormat;
+    AdornmentRecord adornment;
+    PageRecord page;
+    std::optional<PrinterInfoRecord> printerInfo = PrinterInfoRecord{};
+    std::optional<ReportOptionsRecord> reportOptions = ReportOptionsRecord{};
+    std::vector<SectionRecord> sections = {SectionRecord{}};
+    std::function<void(Encoder&)> afterReport, afterPage, afterSections;
+    bool endTag = true;
+
+    Encoder encode() const {
+        Encoder e;
+        report.write(e);
+        if (afterReport) afterReport(e);
+        fontColor.write(e);
+        objectFormat.write(e);
+        adornment.write(e);
+        page.write(e);
+        if (printerInfo) printerInfo->write(e);
+        if (reportOptions) reportOptions->write(e);
+        if (afterPage) afterPage(e);
+        for (const SectionRecord& s : sections) s.write(e);
+        if (afterSections) afterSections(e);
+        if (endTag) e.endTag();
+        return e;
+    }
+};
+
+// The bytes as a one-dimensional byte SAFEARRAY (the caller destroys it).
+inline SAFEARRAY* ToSafeArray(const std::vector<uint8_t>& bytes) {
+    SAFEARRAY* a = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+    if (a && !bytes.empty()) std::memcpy(a->pvData, bytes.data(), bytes.size());
+    return a;
+}
+
+}  // namespace streamtest
