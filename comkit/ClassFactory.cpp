@@ -1,5 +1,7 @@
 // A class factory kept in the class table. The table's own reference does not keep
-// the module locked: the count going 1 -> 2 locks it, 2 -> 1 unlocks it.
+// the module locked: the count going 1 -> 2 locks it, 2 -> 1 unlocks it. The lock is taken
+// before the count rises, so that no caller ever holds the factory while the module looks
+// unlocked; an AddRef that turns out not to be the 1 -> 2 step gives it back.
 #include "comkit/ComModule.h"
 
 #include <new>
@@ -23,8 +25,9 @@ public:
         return E_NOINTERFACE;
     }
     STDMETHODIMP_(ULONG) AddRef() override {
+        ComModule::Current().Lock();
         LONG n = InterlockedIncrement(&refs_);
-        if (n == 2) ComModule::Current().Lock();
+        if (n != 2) ComModule::Current().Unlock();
         return n;
     }
     STDMETHODIMP_(ULONG) Release() override {
@@ -47,7 +50,7 @@ public:
     }
 
 private:
-    volatile LONG refs_ = 0;
+    volatile LONG refs_ = 1;  // the class table's reference, handed out by the creation
     CreatorFn creator_;
 };
 
@@ -56,11 +59,11 @@ private:
 HRESULT CreateCachedClassFactory(CreatorFn instanceCreator, REFIID riid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
+    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IClassFactory)) return E_NOINTERFACE;
     auto* factory = new (std::nothrow) CachedClassFactory(instanceCreator);
     if (!factory) return E_OUTOFMEMORY;
-    HRESULT hr = factory->QueryInterface(riid, out);
-    if (FAILED(hr)) delete factory;
-    return hr;
+    *out = static_cast<IClassFactory*>(factory);
+    return S_OK;
 }
 
 }  // namespace comkit

@@ -8,19 +8,22 @@ namespace comkit {
 
 namespace {
 
-HRESULT VtableTypeInfo(ITypeInfo*& info);
-
+// The two forms of one interface's type information: the description a type library registers
+// (for a dual interface its dispatch form), handed to clients, and the form Invoke goes through.
 struct CachedInfo {
     IID iid;
-    ITypeInfo* info;
+    ITypeInfo* description;
+    ITypeInfo* invoke;
 };
+
+HRESULT InvokeForm(ITypeInfo* description, ITypeInfo** invoke);
 
 class TypeInfoCache {
 public:
     TypeInfoCache() { InitializeCriticalSection(&lock_); }
     ~TypeInfoCache() { DeleteCriticalSection(&lock_); }
 
-    HRESULT Get(REFIID iid, ITypeInfo** out) {
+    HRESULT Get(REFIID iid, CachedInfo* out) {
         EnterCriticalSection(&lock_);
         HRESULT hr = Find(iid, out);
         LeaveCriticalSection(&lock_);
@@ -29,7 +32,10 @@ public:
 
     void Clear() {
         EnterCriticalSection(&lock_);
-        for (auto& e : entries_) e.info->Release();
+        for (auto& e : entries_) {
+            e.invoke->Release();
+            e.description->Release();
+        }
         entries_.clear();
         if (lib_) lib_->Release();
         lib_ = nullptr;
@@ -39,10 +45,10 @@ public:
     TypeLibVersion version{1, 0};
 
 private:
-    HRESULT Find(REFIID iid, ITypeInfo** out) {
+    HRESULT Find(REFIID iid, CachedInfo* out) {
         for (auto& e : entries_) {
             if (IsEqualIID(e.iid, iid)) {
-                *out = e.info;
+                *out = e;
                 return S_OK;
             }
         }
@@ -50,18 +56,22 @@ private:
             HRESULT hr = LoadRegTypeLib(ComModule::Current().LibId(), version.major, version.minor, 0, &lib_);
             if (FAILED(hr)) return hr;
         }
-        ITypeInfo* info = nullptr;
-        HRESULT hr = lib_->GetTypeInfoOfGuid(iid, &info);
+        CachedInfo entry{iid, nullptr, nullptr};
+        HRESULT hr = lib_->GetTypeInfoOfGuid(iid, &entry.description);
         if (FAILED(hr)) return hr;
-        hr = VtableTypeInfo(info);
-        if (FAILED(hr)) return hr;
+        hr = InvokeForm(entry.description, &entry.invoke);
+        if (FAILED(hr)) {
+            entry.description->Release();
+            return hr;
+        }
         try {
-            entries_.push_back({iid, info});
+            entries_.push_back(entry);
         } catch (...) {
-            info->Release();
+            entry.invoke->Release();
+            entry.description->Release();
             return E_OUTOFMEMORY;
         }
-        *out = info;
+        *out = entry;
         return S_OK;
     }
 
@@ -70,24 +80,23 @@ private:
     std::vector<CachedInfo> entries_;
 };
 
-// A dual interface's dispatch description would send Invoke back to IDispatch::Invoke;
-// the vtable description calls the methods themselves.
-HRESULT VtableTypeInfo(ITypeInfo*& info) {
+// Invoking through a dual interface's dispatch description would come back to IDispatch::Invoke;
+// its vtable description calls the methods themselves.
+HRESULT InvokeForm(ITypeInfo* description, ITypeInfo** invoke) {
+    *invoke = nullptr;
     TYPEATTR* attr = nullptr;
-    HRESULT hr = info->GetTypeAttr(&attr);
-    if (FAILED(hr)) {
-        info->Release();
-        return hr;
-    }
+    HRESULT hr = description->GetTypeAttr(&attr);
+    if (FAILED(hr)) return hr;
     bool dualDispatch = attr->typekind == TKIND_DISPATCH && (attr->wTypeFlags & TYPEFLAG_FDUAL);
-    info->ReleaseTypeAttr(attr);
-    if (!dualDispatch) return S_OK;
+    description->ReleaseTypeAttr(attr);
+    if (!dualDispatch) {
+        description->AddRef();
+        *invoke = description;
+        return S_OK;
+    }
     HREFTYPE ref = 0;
-    ITypeInfo* vtable = nullptr;
-    hr = info->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref);
-    if (SUCCEEDED(hr)) hr = info->GetRefTypeInfo(ref, &vtable);
-    info->Release();
-    info = vtable;
+    hr = description->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref);
+    if (SUCCEEDED(hr)) hr = description->GetRefTypeInfo(ref, invoke);
     return hr;
 }
 
@@ -111,9 +120,10 @@ bool IsInterfaceType(ITypeInfo* info, const TYPEDESC& t) {
     return isInterface;
 }
 
-// Rewrites VT_NULL/VT_EMPTY arguments of interface parameters as null VT_DISPATCH; true when any was.
-bool MapNullObjectArguments(ITypeInfo* info, DISPID id, WORD flags, const DISPPARAMS& params,
-                            std::vector<VARIANTARG>& args) {
+// Rewrites VT_NULL/VT_EMPTY arguments of interface parameters of the member declared in info
+// as null VT_DISPATCH; true when any was.
+bool MapNullObjectArgumentsOf(ITypeInfo* info, DISPID id, WORD flags, const DISPPARAMS& params,
+                              std::vector<VARIANTARG>& args) {
     TYPEATTR* attr = nullptr;
     if (FAILED(info->GetTypeAttr(&attr))) return false;
     WORD funcCount = attr->cFuncs;
@@ -146,6 +156,26 @@ bool MapNullObjectArguments(ITypeInfo* info, DISPID id, WORD flags, const DISPPA
     return changed;
 }
 
+// The same over the interface and every interface it inherits from: the member may be declared
+// in a base.
+bool MapNullObjectArguments(ITypeInfo* info, DISPID id, WORD flags, const DISPPARAMS& params,
+                            std::vector<VARIANTARG>& args) {
+    ComPtr<ITypeInfo> level(info);
+    for (int depth = 0; level && depth < 64; ++depth) {
+        if (MapNullObjectArgumentsOf(level.Get(), id, flags, params, args)) return true;
+        TYPEATTR* attr = nullptr;
+        if (FAILED(level->GetTypeAttr(&attr))) return false;
+        bool hasBase = attr->cImplTypes > 0;
+        level->ReleaseTypeAttr(attr);
+        HREFTYPE ref = 0;
+        ComPtr<ITypeInfo> base;
+        if (!hasBase || FAILED(level->GetRefTypeOfImplType(0, &ref)) || FAILED(level->GetRefTypeInfo(ref, base.Put())))
+            return false;
+        level = std::move(base);
+    }
+    return false;
+}
+
 }  // namespace
 
 void SetDispatchTypeLibVersion(TypeLibVersion version) { Cache().version = version; }
@@ -153,7 +183,19 @@ void SetDispatchTypeLibVersion(TypeLibVersion version) { Cache().version = versi
 HRESULT GetCachedTypeInfo(REFIID iid, ITypeInfo** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    return Cache().Get(iid, out);
+    CachedInfo entry{};
+    HRESULT hr = Cache().Get(iid, &entry);
+    if (SUCCEEDED(hr)) *out = entry.invoke;
+    return hr;
+}
+
+HRESULT GetCachedTypeDescription(REFIID iid, ITypeInfo** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    CachedInfo entry{};
+    HRESULT hr = Cache().Get(iid, &entry);
+    if (SUCCEEDED(hr)) *out = entry.description;
+    return hr;
 }
 
 void ReleaseCachedTypeInfo() { Cache().Clear(); }

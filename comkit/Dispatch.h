@@ -14,9 +14,12 @@ struct TypeLibVersion {
 };
 void SetDispatchTypeLibVersion(TypeLibVersion version);
 
-// Type information of one interface of the module's library, cached until ReleaseCachedTypeInfo.
-// The pointer is borrowed from the cache.
+// Type information of one interface of the module's library, cached until ReleaseCachedTypeInfo;
+// the pointers are borrowed from the cache. GetCachedTypeInfo gives the form to invoke through
+// (a dual interface's vtable description), GetCachedTypeDescription the one the library
+// registers (a dual interface's dispatch description), for clients.
 HRESULT GetCachedTypeInfo(REFIID iid, ITypeInfo** out);
+HRESULT GetCachedTypeDescription(REFIID iid, ITypeInfo** out);
 void ReleaseCachedTypeInfo();
 
 // ITypeInfo::Invoke with what script clients need: a PUTREF that finds no member is retried
@@ -38,7 +41,7 @@ public:
         *out = nullptr;
         if (index != 0) return DISP_E_BADINDEX;
         ITypeInfo* info = nullptr;
-        HRESULT hr = GetCachedTypeInfo(__uuidof(Itf), &info);
+        HRESULT hr = GetCachedTypeDescription(__uuidof(Itf), &info);
         if (FAILED(hr)) return hr;
         info->AddRef();
         *out = info;
@@ -55,6 +58,9 @@ public:
     STDMETHODIMP Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                         EXCEPINFO* excep, UINT* argErr) override {
         if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        // A method that fails without an error object of its own must not have the platform's
+        // Invoke report one that an earlier call left on the thread.
+        SetErrorInfo(0, nullptr);
         ITypeInfo* info = nullptr;
         HRESULT hr = GetCachedTypeInfo(__uuidof(Itf), &info);
         if (FAILED(hr)) return hr;

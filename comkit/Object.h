@@ -181,12 +181,25 @@ struct NoAggregationCreator {
     }
 };
 
-// ISupportErrorInfo answering S_OK for one interface only.
+// A base of a template that publishes an error object with every failure of an interface it
+// implements (the XML persistence template does), so that SupportErrorInfoFor says so too.
+class ErrorInfoPublisher {
+public:
+    virtual bool PublishesErrorInfo(REFIID riid) const = 0;
+
+protected:
+    ~ErrorInfoPublisher() = default;
+};
+
+// ISupportErrorInfo answering S_OK for the main interface, and for the interfaces whose
+// template among the object's bases is an ErrorInfoPublisher for them.
 template <class Main>
 class SupportErrorInfoFor : public ISupportErrorInfo {
 public:
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID riid) override {
-        return IsEqualIID(riid, __uuidof(Main)) ? S_OK : S_FALSE;
+        if (IsEqualIID(riid, __uuidof(Main))) return S_OK;
+        const auto* publisher = dynamic_cast<const ErrorInfoPublisher*>(this);
+        return publisher && publisher->PublishesErrorInfo(riid) ? S_OK : S_FALSE;
     }
 };
 

@@ -72,6 +72,8 @@ private:
                 if (!Next(token)) return Fail();
             }
             key.name = token;
+            // An empty name would stand for the parent itself: ForceRemove would delete all of it.
+            if (key.name.empty()) return Fail();
             HRESULT hr = ParseAssignment(key.defaultValue);
             if (FAILED(hr)) return hr;
             if (Peek() == L'{') {

@@ -51,10 +51,14 @@ public:
 
     STDMETHODIMP Remove(LONG Index) override {
         if (!IsIndex(Index)) return E_INVALIDARG;
+        // Released only once the vector is whole again, in case its last Release calls back.
+        comkit::ComPtr<IUnknown> removed;
         try {
+            removed.Swap(items_[static_cast<size_t>(Index)]);
             items_.erase(items_.begin() + Index);
             return S_OK;
         } catch (...) {
+            items_[static_cast<size_t>(Index)].Swap(removed);
             return E_FAIL;
         }
     }

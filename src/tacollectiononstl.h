@@ -33,6 +33,17 @@ public:
         }
     }
 
+    // Empties items, in index order. The items leave the vector before any is released, so an
+    // item whose last Release calls back into its collection finds it empty and whole; the
+    // vector keeps its room.
+    static void ReleaseItems(ItemVector& items) noexcept {
+        ItemVector detached;
+        detached.swap(items);
+        for (auto& item : detached) item.Reset();
+        detached.clear();
+        if (items.empty()) items.swap(detached);
+    }
+
     // The vector itself, for the XML adaptor, which loads into it directly.
     ItemVector& Items() { return items_; }
     size_t Capacity() const { return items_.capacity(); }
@@ -40,10 +51,7 @@ public:
 protected:
     bool IsIndex(LONG index) const { return index >= 0 && static_cast<size_t>(index) < items_.size(); }
 
-    void ReleaseAll() {
-        for (auto& item : items_) item.Reset();
-        items_.clear();
-    }
+    void ReleaseAll() noexcept { ReleaseItems(items_); }
 
     ItemVector items_;
 };

@@ -24,6 +24,44 @@ std::wstring BareSourceName(const wchar_t* file) {
     return name;
 }
 
+// Drops one trailing line feed, and a carriage return before it, from a text longer than one character.
+void TrimLineEnd(wchar_t* text) {
+    size_t n = std::wcslen(text);
+    if (n > 1 && text[n - 1] == L'\n') {
+        text[--n] = L'\0';
+        if (n > 0 && text[n - 1] == L'\r') text[--n] = L'\0';
+    }
+}
+
+// The standard message text of a code: the system's text in the user's default language, its
+// insertion markers left as they stand; else "IDispatch error #n" for the codes of the dispatch
+// range, else "Unknown error 0x...".
+_bstr_t StandardMessageText(HRESULT hr) {
+    const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    wchar_t* text = nullptr;
+    FormatMessageW(flags, nullptr, static_cast<DWORD>(hr), kUserDefaultLanguage, reinterpret_cast<LPWSTR>(&text), 0,
+                   nullptr);
+    if (text) {
+        TrimLineEnd(text);
+        _bstr_t result;
+        try {
+            result = text;
+        } catch (...) {
+            LocalFree(text);
+            throw;
+        }
+        LocalFree(text);
+        return result;
+    }
+    wchar_t fallback[32] = {};
+    const DWORD code = static_cast<DWORD>(hr);
+    if (code > 0x80040200u && code <= 0x8004FFFFu)
+        _snwprintf(fallback, 32, L"IDispatch error #%d", static_cast<int>(code - 0x80040200u));
+    else
+        _snwprintf(fallback, 32, L"Unknown error 0x%0lX", static_cast<unsigned long>(code));
+    return _bstr_t(fallback);
+}
+
 // A BSTR for an error object's setter; a failed allocation is the plain raise.
 _bstr_t Text(const wchar_t* s) { return _bstr_t(s); }
 
@@ -58,11 +96,7 @@ BSTR GetSystemErrorText(LANGID language, HRESULT hr) {
                        nullptr);
     BSTR result = nullptr;
     if (text) {
-        size_t n = std::wcslen(text);
-        if (n > 1 && text[n - 1] == L'\n') {
-            text[--n] = L'\0';
-            if (n > 0 && text[n - 1] == L'\r') text[--n] = L'\0';
-        }
+        TrimLineEnd(text);
         result = SysAllocString(text);
         LocalFree(text);
     } else {
@@ -159,7 +193,7 @@ void ThrowWithLocation(const wchar_t* file, int line, const _com_error& cause) {
             causeInfo->GetDescription(&text);
             description.Attach(text);
         } else {
-            description = cause.ErrorMessage();
+            description = StandardMessageText(cause.Error());
         }
         wchar_t source[kTitleSize] = {};
         GetModuleFileTitle(source, kTitleSize);
@@ -205,7 +239,7 @@ void CheckHr(const wchar_t* file, int line, HRESULT hr, const wchar_t* word) {
     _com_error e = MakeComError(hr, GUID_NULL);
     _bstr_t text;
     try {
-        text = BstrFormat(L"%1 - %2").AddArgument(e.ErrorMessage()).AddArgument(word).FormatText();
+        text = BstrFormat(L"%1 - %2").AddArgument(StandardMessageText(hr)).AddArgument(word).FormatText();
     } catch (...) {
         throw e;
     }

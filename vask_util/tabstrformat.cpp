@@ -3,7 +3,6 @@
 #include <comdef.h>
 
 #include <cwchar>
-#include <cwctype>
 #include <new>
 
 #include "vask_util/tabstrbuffer.h"
@@ -51,7 +50,7 @@ BSTR BstrFormat::Format() const {
         const wchar_t* digits = p + 1;
         const wchar_t* end = digits;
         unsigned long long n = 0;
-        while (std::iswdigit(*end)) {
+        while (*end >= L'0' && *end <= L'9') {  // only ASCII digits: other scripts' digits are text
             if (n <= arguments_.size()) n = n * 10 + static_cast<unsigned>(*end - L'0');
             ++end;
         }

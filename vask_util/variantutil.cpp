@@ -152,9 +152,10 @@ bool IsComparableElement(VARTYPE vt) {
 }
 
 // Two arrays are equal when element type, dimensions and bounds match and every element is equal.
+// The same array is compared element by element too: it must agree with how its copy compares
+// (an array of NaN, or of a type that is never equal, is not equal to itself).
 bool ArraysEqual(SAFEARRAY* a, SAFEARRAY* b) {
-    if (a == b) return true;
-    if (!a || !b) return false;
+    if (!a || !b) return a == b;
     VARTYPE va = VT_EMPTY, vb = VT_EMPTY;
     if (FAILED(SafeArrayGetVartype(a, &va)) || FAILED(SafeArrayGetVartype(b, &vb)) || va != vb) return false;
     if (!IsComparableElement(va)) return false;

@@ -13,12 +13,13 @@ using namespace detail;
 
 void CXmlSerializableVector::LoadItem(IXMLDOMElement* element, ITPersistXmlContext* context) {
     ComPtr<ITPersistXml> object;
-    LoadObjectFromElement(element, object.Put(), nullptr, context);
+    // An element of a type that is no item fails before its object loads what it nests.
+    LoadObjectFromElementAs(element, itemInterface_, object.Put(), nullptr, context);
     ComPtr<IUnknown> item;
     if (object && FAILED(object->QueryInterface(itemInterface_, item.PutVoid()))) {
         comkit::Bstr typeName;
         object->GetTypeName(typeName.Put());
-        Fail(E_NOINTERFACE, std::wstring(L"An item element holds a '") + typeName.CStr() +
+        XML_FAIL(E_NOINTERFACE, std::wstring(L"An item element holds a '") + typeName.CStr() +
                                 L"', which this collection cannot hold.");
     }
     items_.push_back(item);
@@ -69,18 +70,19 @@ void WriteCollectionItems(IXMLDOMElement* listElement, const wchar_t* itemName, 
 void ReadCollectionItems(IXMLDOMElement* listElement, const wchar_t* itemName, CXmlSerializableContainer* items,
                          ITPersistXmlContext* context) {
     items->Clear();
-    ComPtr<IXMLDOMNodeList> children;
-    Check(listElement->get_childNodes(children.Put()), listElement, IID_IXMLDOMElement);
-    LONG length = 0;
-    Check(children->get_length(&length), children.Get(), IID_IXMLDOMNodeList);
-    for (LONG i = 0; i < length; ++i) {
-        ComPtr<IXMLDOMNode> node;
-        Check(children->get_item(i, node.Put()), children.Get(), IID_IXMLDOMNodeList);
+    // From sibling to sibling: asking a child list for item i walks from the start each time.
+    ComPtr<IXMLDOMNode> node;
+    Check(listElement->get_firstChild(node.Put()), listElement, IID_IXMLDOMElement);
+    while (node) {
         ComPtr<IXMLDOMElement> child;
-        if (!node || FAILED(node->QueryInterface(IID_IXMLDOMElement, child.PutVoid()))) continue;
-        comkit::Bstr tag;
-        Check(child->get_tagName(tag.Put()), child.Get(), IID_IXMLDOMElement);
-        if (itemName && std::wcscmp(tag.CStr(), itemName) == 0) items->LoadItem(child.Get(), context);
+        if (NodeType(node.Get()) == NODE_ELEMENT && SUCCEEDED(node->QueryInterface(IID_IXMLDOMElement, child.PutVoid()))) {
+            comkit::Bstr tag;
+            Check(child->get_tagName(tag.Put()), child.Get(), IID_IXMLDOMElement);
+            if (itemName && std::wcscmp(tag.CStr(), itemName) == 0) items->LoadItem(child.Get(), context);
+        }
+        ComPtr<IXMLDOMNode> next;
+        Check(node->get_nextSibling(next.Put()), node.Get(), IID_IXMLDOMNode);
+        node = next;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comkit/ComPtr.h"
+#include "src/tacollectiononstl.h"
 #include "vellumark_internal.h"
 
 namespace _xml_util {
@@ -29,7 +30,7 @@ public:
     CXmlSerializableVector(std::vector<comkit::ComPtr<IUnknown>>& items, REFIID itemInterface)
         : items_(items), itemInterface_(itemInterface) {}
     LONG Count() override { return static_cast<LONG>(items_.size()); }
-    void Clear() override { items_.clear(); }
+    void Clear() override { CTACollectionOnSTL::ReleaseItems(items_); }
     void LoadItem(IXMLDOMElement* element, ITPersistXmlContext* context) override;
     void SaveItem(IXMLDOMElement* element, ITPersistXmlContext* context, LONG index) override;
 

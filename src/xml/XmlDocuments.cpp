@@ -79,7 +79,7 @@ void LoadDocument(IXMLDOMDocument* document, const VARIANT& source, bool isText,
 ComPtr<IXMLDOMElement> DocumentElement(IXMLDOMDocument* document) {
     ComPtr<IXMLDOMElement> root;
     Check(document->get_documentElement(root.Put()), document, IID_IXMLDOMDocument);
-    if (!root) Fail(E_INVALIDARG, L"The XML document has no root element.");
+    if (!root) XML_FAIL(E_INVALIDARG, L"The XML document has no root element.");
     return root;
 }
 
@@ -168,7 +168,7 @@ void SaveRootElement(ITPersistXml* object, ITPersistXmlContext* context, IXMLDOM
     SetAttribute(root.Get(), XmlnsXsi(), XsiNamespace());
     SetAttribute(root.Get(), XmlnsXsd(), XsdNamespace());
     SetAttribute(root.Get(), XsiType(), _bstr_t(typeName.CStr()));
-    Check(object->SaveToXml(root.Get(), 1, context), object, IID_ITPersistXml);
+    CheckPersist(object->SaveToXml(root.Get(), 1, context), object);
     *out = root.Detach();
 }
 
@@ -217,7 +217,7 @@ void LoadObjectFromXmlString(const wchar_t* text, ITPersistXmlFactory* factory, 
 }
 
 void LoadObjectStateFromDocument(ITPersistXml* object, ITPersistXmlContext* context, IXMLDOMDocument* document) {
-    Check(object->LoadFromXml(DocumentElement(document).Get(), context), object, IID_ITPersistXml);
+    CheckPersist(object->LoadFromXml(DocumentElement(document).Get(), context), object);
 }
 
 void LoadObjectStateFromStream(ITPersistXml* object, ITPersistXmlContext* context, IUnknown* source) {

@@ -2,7 +2,8 @@
 
 #include <cwchar>
 
-#include "vask_util/ta_error.h"
+#include "comkit/ComModule.h"
+#include "src/xml/TypeNames.h"
 
 namespace _xml_util {
 namespace detail {
@@ -14,8 +15,33 @@ void Check(HRESULT hr) {
     if (FAILED(hr)) _com_issue_error(hr);
 }
 
-void Fail(HRESULT hr, const std::wstring& text) {
-    vask::ThrowComError(vask::kUserDefaultLanguage, hr, text.c_str(), nullptr, 0, nullptr);
+void FailAt(const wchar_t* file, int line, HRESULT hr, const std::wstring& text) {
+    vask::ThrowComError(vask::kUserDefaultLanguage, hr, text.c_str(), file, line, nullptr);
+}
+
+std::wstring Quoted(const wchar_t* text) {
+    const size_t kLongest = 64;
+    std::wstring quoted = L"'";
+    if (text) {
+        size_t length = std::wcslen(text);
+        quoted.append(text, length > kLongest ? kLongest : length);
+        if (length > kLongest) quoted += L"...";
+    }
+    return quoted + L"'";
+}
+
+std::wstring TypeNumber(VARTYPE type) {
+    wchar_t text[16] = {};
+    _snwprintf(text, 15, L"0x%04X", static_cast<unsigned>(type));
+    return text;
+}
+
+std::wstring ElementNamed(const wchar_t* tag) { return L"The element " + Quoted(tag); }
+
+std::wstring ElementNamed(IXMLDOMElement* element) {
+    comkit::Bstr tag;
+    if (element) element->get_tagName(tag.Put());
+    return ElementNamed(tag.CStr());
 }
 
 VARIANT StringVariant(const _bstr_t& s) {
@@ -71,13 +97,12 @@ void GetAttribute(IXMLDOMElement* element, const _bstr_t& name, VARIANT* out) {
     if (hr == S_OK || !std::wcschr(static_cast<const wchar_t*>(name), L':')) return;
     // Some DOMs do not find a prefixed attribute set on an element of the same, unparsed
     // document by its qualified name; look among the attributes by node name.
+    // One pass with nextNode: asking the map for item i walks from the start each time.
     ComPtr<IXMLDOMNamedNodeMap> attributes;
-    if (FAILED(element->get_attributes(attributes.Put())) || !attributes) return;
-    LONG count = 0;
-    attributes->get_length(&count);
-    for (LONG i = 0; i < count; ++i) {
+    if (FAILED(element->get_attributes(attributes.Put())) || !attributes || FAILED(attributes->reset())) return;
+    for (;;) {
         ComPtr<IXMLDOMNode> attribute;
-        if (FAILED(attributes->get_item(i, attribute.Put())) || !attribute) continue;
+        if (attributes->nextNode(attribute.Put()) != S_OK || !attribute) return;
         comkit::Bstr nodeName;
         attribute->get_nodeName(nodeName.Put());
         if (std::wcscmp(nodeName.CStr(), static_cast<const wchar_t*>(name)) == 0) {
@@ -94,19 +119,60 @@ ComPtr<ITPersistXmlContextEx> Extended(ITPersistXmlContext* context) {
     ComPtr<ITPersistXmlContextEx> extended;
     if (!context) return extended;
     HRESULT hr = context->QueryInterface(IID_ITPersistXmlContextEx, extended.PutVoid());
-    if (FAILED(hr) && hr != E_NOINTERFACE) _com_issue_error(hr);
+    if (FAILED(hr) && hr != E_NOINTERFACE)
+        XML_FAIL(hr, L"The serialisation context failed when asked for its extended interface.");
     return extended;
 }
 
 ULONG Flags(ITPersistXmlContextEx* extended) {
     ULONG flags = 0;
-    if (extended) Check(extended->GetFlags(&flags), extended, IID_ITPersistXmlContextEx);
+    if (!extended) return flags;
+    HRESULT hr = extended->GetFlags(&flags);
+    if (FAILED(hr)) {
+        ComPtr<IErrorInfo> info;
+        if (SupportsErrorInfo(extended, IID_ITPersistXmlContextEx) && GetErrorInfo(0, info.Put()) == S_OK && info)
+            throw _com_error(hr, info.Detach());
+        XML_FAIL(hr, L"The serialisation context failed to give its flags (GetFlags).");
+    }
     return flags;
 }
 
-void ConvertInPlace(VARIANT* v, VARTYPE type) {
+namespace {
+
+const wchar_t* TypeWord(VARTYPE type) {
+    switch (type) {
+    case VT_I1: return L"an 8-bit integer";
+    case VT_I2: return L"a 16-bit integer";
+    case VT_I4: return L"a 32-bit integer";
+    case VT_R4: case VT_R8: return L"a number";
+    case VT_CY: return L"a currency amount";
+    case VT_DECIMAL: return L"a decimal number";
+    case VT_BOOL: return L"a boolean";
+    case VT_DATE: return L"a date";
+    case VT_BSTR: return L"a string";
+    case VT_NULL: return L"Null";
+    default: return L"of the type it names";
+    }
+}
+
+}  // namespace
+
+void FailConversion(HRESULT hr, const VARIANT& value, VARTYPE type, const std::wstring& holder) {
+    std::wstring text = holder;
+    if (V_VT(&value) == VT_BSTR && !V_BSTR(&value)) text += L" is nil";
+    else if (V_VT(&value) == VT_BSTR) text += L" holds " + Quoted(V_BSTR(&value));
+    else text += L" holds a value";
+    XML_FAIL(hr, text + L", which is not " + TypeWord(type) + L".");
+}
+
+void ConvertInPlace(VARIANT* v, VARTYPE type, const std::wstring& holder) {
     if (V_VT(v) == type) return;
-    Check(VariantChangeTypeEx(v, v, kValueLocale, 0, type));
+    Variant converted;
+    HRESULT hr = VariantChangeTypeEx(&converted.v, v, kValueLocale, 0, type);
+    if (FAILED(hr)) FailConversion(hr, *v, type, holder);
+    VariantClear(v);
+    *v = converted.v;
+    V_VT(&converted.v) = VT_EMPTY;
 }
 
 DOMNodeType NodeType(IXMLDOMNode* node) {
@@ -125,10 +191,41 @@ bool FirstChildText(IXMLDOMNode* node, BSTR* data) {
     return true;
 }
 
-LONG AttributeAsLong(const VARIANT& value) {
+LONG AttributeAsLong(const VARIANT& value, const wchar_t* attributeName) {
     Variant converted;
-    Check(VariantChangeTypeEx(&converted.v, const_cast<VARIANT*>(&value), LOCALE_USER_DEFAULT, 0, VT_I4));
+    HRESULT hr = VariantChangeTypeEx(&converted.v, const_cast<VARIANT*>(&value), LOCALE_USER_DEFAULT, 0, VT_I4);
+    if (FAILED(hr)) FailConversion(hr, value, VT_I4, L"The attribute " + Quoted(attributeName));
     return V_I4(&converted.v);
+}
+
+bool SupportsErrorInfo(IUnknown* object, REFIID iid) {
+    ComPtr<ISupportErrorInfo> support;
+    if (!object || FAILED(object->QueryInterface(IID_ISupportErrorInfo, support.PutVoid())) || !support) return false;
+    return support->InterfaceSupportsErrorInfo(iid) == S_OK;
+}
+
+namespace {
+
+// An object whose type name names a class of the class table: its persistence template
+// publishes an error object with every failure.
+bool IsOwnObject(ITPersistXml* object) {
+    comkit::Bstr typeName;
+    if (FAILED(object->GetTypeName(typeName.Put())) || !typeName.Get()) return false;
+    size_t prefix = std::wcslen(kOwnTypeNamePrefix);
+    if (std::wcsncmp(typeName.CStr(), kOwnTypeNamePrefix, prefix) != 0) return false;
+    for (comkit::ClassEntry* e = comkit::ComModule::Current().Classes(); e && e->clsid; ++e)
+        if (e->name && std::wcscmp(e->name, typeName.CStr() + prefix) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void CheckPersist(HRESULT hr, ITPersistXml* object) {
+    if (SUCCEEDED(hr)) return;
+    // Asked before the thread's error object is taken: these calls could disturb it.
+    bool published = object && (SupportsErrorInfo(object, IID_ITPersistXml) || IsOwnObject(object));
+    if (published) throw vask::MakeComError(hr, GUID_NULL);
+    _com_issue_error(hr);
 }
 
 ComPtr<ITPersistXml> AsPersist(IUnknown* object) {

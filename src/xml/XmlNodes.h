@@ -8,7 +8,11 @@
 #include <string>
 
 #include "comkit/ComPtr.h"
+#include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
+
+// A failure of this layer's own, located where it is raised, with a text that says what was wrong.
+#define XML_FAIL(hr, text) ::_xml_util::detail::FailAt(VASK_FILE, __LINE__, (hr), (text))
 
 namespace _xml_util {
 namespace detail {
@@ -34,8 +38,15 @@ XML_NAME(FalseText, L"false")
 void Check(HRESULT hr, IUnknown* source, REFIID iid);
 void Check(HRESULT hr);
 
-// A failure of this layer's own with a text that says what was wrong.
-[[noreturn]] void Fail(HRESULT hr, const std::wstring& text);
+[[noreturn]] void FailAt(const wchar_t* file, int line, HRESULT hr, const std::wstring& text);
+
+// Text from a document quoted for a description, cut to a sane length.
+std::wstring Quoted(const wchar_t* text);
+// "The element 'tag'", naming an element in a description.
+std::wstring ElementNamed(const wchar_t* tag);
+std::wstring ElementNamed(IXMLDOMElement* element);
+// A VARIANT type word as hexadecimal text, for a description.
+std::wstring TypeNumber(VARTYPE type);
 
 inline _bstr_t Text(const wchar_t* s) { return _bstr_t(s); }
 
@@ -49,9 +60,12 @@ struct Variant {
 // A VT_BSTR that borrows s.
 VARIANT StringVariant(const _bstr_t& s);
 bool IsString(const VARIANT& v);
-void ConvertInPlace(VARIANT* v, VARTYPE type);
-// An attribute's text as a number.
-LONG AttributeAsLong(const VARIANT& value);
+// Converts a value read from the document; a failure says that holder (an element or an
+// attribute, named for a description) holds a text that is not of the type.
+void ConvertInPlace(VARIANT* v, VARTYPE type, const std::wstring& holder);
+[[noreturn]] void FailConversion(HRESULT hr, const VARIANT& value, VARTYPE type, const std::wstring& holder);
+// The text of the attribute named as a 32-bit integer.
+LONG AttributeAsLong(const VARIANT& value, const wchar_t* attributeName);
 
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node);
 ComPtr<IXMLDOMElement> NewElement(IXMLDOMDocument* document, const wchar_t* name);
@@ -88,6 +102,13 @@ ComPtr<ITPersistXmlContextEx> Extended(ITPersistXmlContext* context);
 ULONG Flags(ITPersistXmlContextEx* extended);
 
 ComPtr<ITPersistXml> AsPersist(IUnknown* object);
+// True when the object's ISupportErrorInfo answers S_OK for iid.
+bool SupportsErrorInfo(IUnknown* object, REFIID iid);
+
+// A failed SaveToXml or LoadFromXml of object, raised with the error object it published: the
+// library's own objects always publish one (also those that answer no ISupportErrorInfo),
+// other objects when their ISupportErrorInfo says so for ITPersistXml.
+void CheckPersist(HRESULT hr, ITPersistXml* object);
 
 }  // namespace detail
 }  // namespace _xml_util

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OutsideComponents.h"
+#include "src/nestingguard.h"
 #include "src/xml/TypeNames.h"
 #include "src/xml/XmlNodes.h"
 #include "src/xml/XmlValues.h"
@@ -104,6 +105,8 @@ void ReadObjectElement(IXMLDOMElement* element, const wchar_t* name, ITPersistXm
 
 void WriteObjectContent(IXMLDOMElement* element, ITPersistXml* object, ITPersistXmlContext* context) {
     if (!object || !element) return;
+    NestingGuard<XmlSaveNesting> level;
+    level.ThrowIfTooDeep();
     comkit::Bstr typeName;
     object->GetTypeName(typeName.Put());
     SetAttribute(element, XsiType(), _bstr_t(typeName.CStr()));
@@ -124,7 +127,7 @@ void WriteObjectContent(IXMLDOMElement* element, ITPersistXml* object, ITPersist
             }
         }
     }
-    Check(object->SaveToXml(element, 1, context), object, IID_ITPersistXml);
+    CheckPersist(object->SaveToXml(element, 1, context), object);
 }
 
 namespace {
@@ -136,7 +139,7 @@ bool CreateOwnObject(const wchar_t* typeName, ITPersistXml** out) {
     for (comkit::ClassEntry* e = comkit::ComModule::Current().Classes(); e && e->clsid; ++e) {
         if (!e->name || std::wcscmp(e->name, typeName + prefix) != 0) continue;
         HRESULT hr = e->createInstance(nullptr, IID_ITPersistXml, reinterpret_cast<void**>(out));
-        if (hr == E_NOINTERFACE) Fail(hr, std::wstring(L"The class '") + typeName + L"' cannot be loaded from XML.");
+        if (hr == E_NOINTERFACE) XML_FAIL(hr, std::wstring(L"The class '") + typeName + L"' cannot be loaded from XML.");
         Check(hr);
         return true;
     }
@@ -164,10 +167,10 @@ void CreateObjectFromProgID(const wchar_t* typeName, const wchar_t* version, REF
     if (!IsNullOrEmpty(version)) progId += std::wstring(L".") + version;
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(progId.c_str(), &clsid);
-    if (FAILED(hr)) Fail(hr, L"No class is registered as '" + progId + L"', the type that the XML names.");
+    if (FAILED(hr)) XML_FAIL(hr, L"No class is registered as '" + progId + L"', the type that the XML names.");
     // A document must not be able to load arbitrary code into the host: other types need the host's factory.
     if (!IsLoadableOutsideClass(clsid))
-        Fail(E_ACCESSDENIED, L"The XML names the type '" + progId +
+        XML_FAIL(E_ACCESSDENIED, L"The XML names the type '" + progId +
                                  L"', which is neither a class of this library nor one of its components; "
                                  L"a host that stores other classes supplies an object factory.");
     Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER |
@@ -207,19 +210,21 @@ bool TypeOf(IXMLDOMElement* element, comkit::Bstr* typeName) {
     return true;
 }
 
-}  // namespace
-
-void LoadObjectFromElement(IXMLDOMElement* element, ITPersistXml** out, ITPersistXmlFactory* factory,
-                           ITPersistXmlContext* context) {
+// The objects loaded from one document nest no deeper than XmlLoadNesting allows; an object
+// that must have the interface required is checked before it reads its content.
+void LoadObject(IXMLDOMElement* element, const IID* required, ITPersistXml** out, ITPersistXmlFactory* factory,
+                ITPersistXmlContext* context) {
     *out = nullptr;
     if (!element) return;
+    NestingGuard<XmlLoadNesting> level;
+    level.ThrowIfTooDeep();
     ComPtr<ITPersistXmlContextEx> extended = Extended(context);
     LONG id = 0;
     if (context) {
         Variant idText;
         GetAttribute(element, IdName(), &idText.v);
         if (V_VT(&idText.v) != VT_NULL && V_VT(&idText.v) != VT_EMPTY) {
-            id = AttributeAsLong(idText.v);
+            id = AttributeAsLong(idText.v, L"id");
             ComPtr<IUnknown> known;
             if (FAILED(context->FindObject(id, known.Put()))) known.Reset();
             if (ComPtr<ITPersistXml> found = AsPersist(known.Get())) {
@@ -232,7 +237,7 @@ void LoadObjectFromElement(IXMLDOMElement* element, ITPersistXml** out, ITPersis
             if (SUCCEEDED(element->getAttribute(ContentIdName(), &contentText.v)) &&
                 V_VT(&contentText.v) != VT_NULL && V_VT(&contentText.v) != VT_EMPTY) {
                 ComPtr<IUnknown> shared;
-                if (FAILED(extended->GetObjectByContentId(AttributeAsLong(contentText.v), shared.Put())))
+                if (FAILED(extended->GetObjectByContentId(AttributeAsLong(contentText.v, L"content-id"), shared.Put())))
                     shared.Reset();
                 if (ComPtr<ITPersistXml> found = AsPersist(shared.Get())) {
                     *out = found.Detach();
@@ -247,19 +252,39 @@ void LoadObjectFromElement(IXMLDOMElement* element, ITPersistXml** out, ITPersis
     ReadVersion(element, context, version.Put());
     ComPtr<ITPersistXml> object;
     CreateObjectWithFactory(FactoryFor(factory, extended.Get()).Get(), typeName.Get(), version.Get(), object.Put());
+    if (object && required) {
+        ComPtr<IUnknown> answer;
+        if (FAILED(object->QueryInterface(*required, answer.PutVoid())))
+            XML_FAIL(E_NOINTERFACE, ElementNamed(element) + L" holds a " + Quoted(typeName.Get()) +
+                                        L", which cannot stand in that place.");
+    }
     if (context) {
         context->RegisterObject(id, object.Get());
         if (extended) extended->BindObject(id, object.Get());
     }
-    if (!object) _com_issue_error(E_POINTER);
-    Check(object->LoadFromXml(element, context), object.Get(), IID_ITPersistXml);
+    if (!object) XML_FAIL(E_POINTER, L"No object was created for the type " + Quoted(typeName.Get()) + L".");
+    CheckPersist(object->LoadFromXml(element, context), object.Get());
     *out = object.Detach();
+}
+
+}  // namespace
+
+void LoadObjectFromElement(IXMLDOMElement* element, ITPersistXml** out, ITPersistXmlFactory* factory,
+                           ITPersistXmlContext* context) {
+    LoadObject(element, nullptr, out, factory, context);
+}
+
+void LoadObjectFromElementAs(IXMLDOMElement* element, REFIID required, ITPersistXml** out,
+                             ITPersistXmlFactory* factory, ITPersistXmlContext* context) {
+    LoadObject(element, &required, out, factory, context);
 }
 
 void CreateObjectFromElement(IXMLDOMElement* element, ITPersistXmlFactory* factory, ITPersistXmlContext* context,
                              ITPersistXml** out) {
     *out = nullptr;
     if (!element) _com_issue_error(E_INVALIDARG);
+    NestingGuard<XmlLoadNesting> level;
+    level.ThrowIfTooDeep();
     comkit::Bstr typeName;
     if (!TypeOf(element, &typeName)) return;
     comkit::Bstr version;
@@ -267,8 +292,8 @@ void CreateObjectFromElement(IXMLDOMElement* element, ITPersistXmlFactory* facto
     ComPtr<ITPersistXml> object;
     CreateObjectWithFactory(FactoryFor(factory, Extended(context).Get()).Get(), typeName.Get(), version.Get(),
                             object.Put());
-    if (!object) _com_issue_error(E_POINTER);
-    Check(object->LoadFromXml(element, context), object.Get(), IID_ITPersistXml);
+    if (!object) XML_FAIL(E_POINTER, L"No object was created for the type " + Quoted(typeName.Get()) + L".");
+    CheckPersist(object->LoadFromXml(element, context), object.Get());
     *out = object.Detach();
 }
 

@@ -14,6 +14,17 @@
 
 namespace _xml_util {
 
+// The bounds on how deeply objects nest in one load and in one save (NestingGuard): far
+// beyond any real report, and far below what a thread's stack can hold.
+struct XmlLoadNesting {
+    static constexpr int kMaxDepth = 256;
+    static constexpr const wchar_t* kWhat = L"The XML being loaded";
+};
+struct XmlSaveNesting {
+    static constexpr int kMaxDepth = 256;
+    static constexpr const wchar_t* kWhat = L"The object being saved";
+};
+
 // Versions: every class writes "2"; see WriteVersion for when it is left out.
 void WriteVersion(IXMLDOMElement* element, ITPersistXmlContext* context, const wchar_t* version);
 void ReadVersion(IXMLDOMElement* element, ITPersistXmlContext* context, BSTR* out);
@@ -26,6 +37,10 @@ void ReadObjectElement(IXMLDOMElement* element, const wchar_t* name, ITPersistXm
 void WriteObjectContent(IXMLDOMElement* element, ITPersistXml* object, ITPersistXmlContext* context);
 void LoadObjectFromElement(IXMLDOMElement* element, ITPersistXml** out, ITPersistXmlFactory* factory,
                            ITPersistXmlContext* context);
+// As LoadObjectFromElement, for a place that holds only objects with the interface required: an
+// element whose new object lacks it fails with E_NOINTERFACE before that object reads its content.
+void LoadObjectFromElementAs(IXMLDOMElement* element, REFIID required, ITPersistXml** out,
+                             ITPersistXmlFactory* factory, ITPersistXmlContext* context);
 void CreateObjectFromElement(IXMLDOMElement* element, ITPersistXmlFactory* factory, ITPersistXmlContext* context,
                              ITPersistXml** out);
 void CreateObjectWithFactory(ITPersistXmlFactory* factory, const wchar_t* typeName, const wchar_t* version,

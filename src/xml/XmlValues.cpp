@@ -18,7 +18,7 @@ void ReadTyped(IXMLDOMElement* element, const wchar_t* name, VARTYPE type, VARIA
     ComPtr<IXMLDOMElement> child;
     FindChildElement(element, name, child.Put());
     if (child) GetElementValue(child.Get(), out);
-    ConvertInPlace(out, type);
+    ConvertInPlace(out, type, ElementNamed(name));
 }
 
 void WriteTyped(IXMLDOMElement* element, const wchar_t* name, VARTYPE type, const void* value) {
@@ -76,7 +76,10 @@ void GetFirstTextChild(IXMLDOMNode* node, IXMLDOMText** out) {
 void SetElementValue(IXMLDOMElement* element, VARIANT* value) {
     if (V_VT(value) == VT_BSTR && !V_BSTR(value)) SetAttribute(element, XsiNil(), TrueText());
     Variant text;
-    Check(VariantChangeTypeEx(&text.v, value, kValueLocale, 0, VT_BSTR));
+    HRESULT hr = VariantChangeTypeEx(&text.v, value, kValueLocale, 0, VT_BSTR);
+    if (FAILED(hr))
+        XML_FAIL(hr, ElementNamed(element) + L" cannot hold a value of VARIANT type " + TypeNumber(V_VT(value)) +
+                         L", which has no text form.");
     AppendText(element, V_BSTR(&text.v));
 }
 
@@ -120,14 +123,14 @@ void SetElementLongValue(IXMLDOMElement* element, LONG value) {
 void GetElementStringValue(IXMLDOMElement* element, _bstr_t* out) {
     Variant v;
     GetElementValue(element, &v.v);
-    ConvertInPlace(&v.v, VT_BSTR);
+    ConvertInPlace(&v.v, VT_BSTR, ElementNamed(element));
     out->Attach(V_BSTR(&v.v));
     V_VT(&v.v) = VT_EMPTY;
 }
 void GetElementBSTRValue(IXMLDOMElement* element, BSTR* out) {
     Variant v;
     GetElementValue(element, &v.v);
-    ConvertInPlace(&v.v, VT_BSTR);
+    ConvertInPlace(&v.v, VT_BSTR, ElementNamed(element));
     SysFreeString(*out);
     *out = V_BSTR(&v.v);
     V_VT(&v.v) = VT_EMPTY;
@@ -140,7 +143,7 @@ void GetElementIntValue(IXMLDOMElement* element, int* out) {
 void GetElementLongValue(IXMLDOMElement* element, LONG* out) {
     Variant v;
     GetElementValue(element, &v.v);
-    ConvertInPlace(&v.v, VT_I4);
+    ConvertInPlace(&v.v, VT_I4, ElementNamed(element));
     *out = V_I4(&v.v);
 }
 
@@ -323,6 +326,18 @@ _bstr_t FromAnsi(const char* text, UINT codePage) {
     return _bstr_t(result, false);
 }
 
+// Bytes of a known count, which may hold zero bytes of their own.
+_bstr_t FromAnsi(const std::string& bytes, UINT codePage) {
+    if (bytes.empty()) return _bstr_t(L"");
+    int length = static_cast<int>(bytes.size());
+    int n = MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0);
+    if (n <= 0) _com_issue_error(E_OUTOFMEMORY);
+    BSTR result = SysAllocStringLen(nullptr, static_cast<UINT>(n));
+    if (!result) _com_issue_error(E_OUTOFMEMORY);
+    MultiByteToWideChar(codePage, 0, bytes.data(), length, result, n);
+    return _bstr_t(result, false);
+}
+
 }  // namespace
 
 void WriteEncryptedPasswordAttribute(IXMLDOMElement* element, BSTR password) {
@@ -364,16 +379,18 @@ void ReadEncryptedPassword(IXMLDOMElement* element, BSTR* out) {
     uint32_t need = 1;
     std::string decoded;
     if (!DecodePassword(encoded.data(), static_cast<uint32_t>(encoded.size()), probe, &need)) {
-        if (need == 0) Fail(DISP_E_TYPEMISMATCH, L"The obscured password text is not valid.");
+        if (need == 0) XML_FAIL(DISP_E_TYPEMISMATCH, L"The obscured password text is not valid.");
         decoded.assign(need + 1, '\0');
         uint32_t capacity = need;
         if (!DecodePassword(encoded.data(), static_cast<uint32_t>(encoded.size()),
                             reinterpret_cast<uint8_t*>(decoded.data()), &capacity))
-            Fail(DISP_E_TYPEMISMATCH, L"The obscured password text is not valid.");
-    } else if (need == 1) {
-        decoded.assign(1, static_cast<char>(probe[0]));
+            XML_FAIL(DISP_E_TYPEMISMATCH, L"The obscured password text is not valid.");
+        // The count, not a zero byte, ends the password: the fill bytes of the last group are no part of it.
+        decoded.resize(capacity);
+    } else {
+        decoded.assign(reinterpret_cast<const char*>(probe), need);
     }
-    _bstr_t password = FromAnsi(decoded.c_str(), codePage);
+    _bstr_t password = FromAnsi(decoded, codePage);
     SysFreeString(*out);
     *out = password.Detach();
 }

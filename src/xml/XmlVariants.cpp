@@ -1,5 +1,6 @@
 #include "src/xml/XmlVariants.h"
 
+#include <climits>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ const _bstr_t& LowerBoundAttribute() {
 }
 
 const wchar_t kDatePattern[] = L"%d-%u-%uT%u:%u:%u.%u";
+const wchar_t kDateReadPattern[] = L"%d-%u-%uT%u:%u:%u.%u%n";
+
+unsigned DaysInMonth(int year, unsigned month) {
+    static const unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 struct VariantTypeNameEntry {
     const wchar_t* name;
@@ -88,8 +96,10 @@ void ReadFlagArray(IXMLDOMElement* element, VARIANT* out) {
     bool booleans;
     if (IsString(elementType.v) && _wcsicmp(V_BSTR(&elementType.v), L"Boolean") == 0) booleans = true;
     else if (IsString(elementType.v) && _wcsicmp(V_BSTR(&elementType.v), L"Byte") == 0) booleans = false;
-    else Fail(E_UNEXPECTED, L"An array element names no element type this library reads (Boolean or Byte).");
-    LONG lower = V_VT(&lowerText.v) == VT_NULL ? 0 : AttributeAsLong(lowerText.v);
+    else XML_FAIL(E_UNEXPECTED, ElementNamed(element) + L" is an array of " +
+                                 Quoted(IsString(elementType.v) ? V_BSTR(&elementType.v) : L"") +
+                                 L" elements; this library reads arrays of Boolean or Byte.");
+    LONG lower = V_VT(&lowerText.v) == VT_NULL ? 0 : AttributeAsLong(lowerText.v, L"LowerBound");
 
     Variant text;
     GetElementValue(element, &text.v);
@@ -101,11 +111,16 @@ void ReadFlagArray(IXMLDOMElement* element, VARIANT* out) {
         wchar_t* end = nullptr;
         long n = std::wcstol(p, &end, 10);
         if (end == p || n < 0 || n > (booleans ? 1 : 255) || (*end && *end != L' '))
-            Fail(DISP_E_TYPEMISMATCH, L"An array element holds a value that is not a " +
-                                          std::wstring(booleans ? L"boolean (0 or 1)." : L"byte (0 to 255)."));
+            XML_FAIL(DISP_E_TYPEMISMATCH, ElementNamed(element) + L" holds an array element that is not a " +
+                                              (booleans ? L"boolean (0 or 1)." : L"byte (0 to 255)."));
         values.push_back(n);
         p = end;
     }
+    // The last index must fit as well as the first.
+    if (!values.empty() && static_cast<LONGLONG>(lower) + static_cast<LONGLONG>(values.size() - 1) > LONG_MAX)
+        XML_FAIL(DISP_E_OVERFLOW, ElementNamed(element) + L" starts its " + std::to_wstring(values.size()) +
+                                      L" array elements at the LowerBound " + std::to_wstring(lower) +
+                                      L", so that the last index does not fit.");
     SAFEARRAYBOUND bound = {static_cast<ULONG>(values.size()), lower};
     SAFEARRAY* array = SafeArrayCreate(booleans ? VT_BOOL : VT_UI1, 1, &bound);
     if (!array) _com_issue_error(E_OUTOFMEMORY);
@@ -122,7 +137,11 @@ void ReadFlagArray(IXMLDOMElement* element, VARIANT* out) {
 
 void WriteDate(IXMLDOMElement* element, DATE date) {
     SYSTEMTIME t = {};
-    VariantTimeToSystemTime(date, &t);
+    if (!VariantTimeToSystemTime(date, &t)) {
+        wchar_t number[64] = {};
+        _snwprintf(number, 63, L"%g", date);
+        XML_FAIL(DISP_E_OVERFLOW, std::wstring(L"The date ") + number + L" lies outside the dates that can be saved.");
+    }
     wchar_t text[64] = {};
     _snwprintf(text, 64, kDatePattern, t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
     SetAttribute(element, XsiType(), DateTimeType());
@@ -133,9 +152,15 @@ void WriteDate(IXMLDOMElement* element, DATE date) {
 void ReadDate(IXMLDOMElement* element, VARIANT* out) {
     comkit::Bstr text;
     if (!FirstChildText(element, text.Put())) return;
-    int year = 0;
+    int year = 0, consumed = -1;
     unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
-    swscanf(text.CStr(), kDatePattern, &year, &month, &day, &hour, &minute, &second, &milliseconds);
+    int fields = swscanf(text.CStr(), kDateReadPattern, &year, &month, &day, &hour, &minute, &second, &milliseconds,
+                         &consumed);
+    // Every field present and in range: the platform's conversion would roll "2016-2-30" over
+    // into March, and a missing field would become 0.
+    bool valid = fields == 7 && consumed > 0 && text.CStr()[consumed] == L'\0' && year >= 100 && year <= 9999 &&
+                 month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour < 24 &&
+                 minute < 60 && second < 60 && milliseconds < 1000;
     SYSTEMTIME t = {};
     t.wYear = static_cast<WORD>(year);
     t.wMonth = static_cast<WORD>(month);
@@ -145,12 +170,30 @@ void ReadDate(IXMLDOMElement* element, VARIANT* out) {
     t.wSecond = static_cast<WORD>(second);
     t.wMilliseconds = static_cast<WORD>(milliseconds);
     DATE date = 0;
-    bool valid = year > 0 && year <= 9999 && month <= 12 && day <= 31 && hour < 24 && minute < 60 && second < 60 &&
-                 milliseconds < 1000;
     if (!valid || !SystemTimeToVariantTime(&t, &date))
-        Fail(DISP_E_TYPEMISMATCH, std::wstring(L"'") + text.CStr() + L"' is not a valid date and time.");
+        XML_FAIL(DISP_E_TYPEMISMATCH, ElementNamed(element) + L" holds " + Quoted(text.CStr()) +
+                                          L", which is not a valid date and time.");
     V_VT(out) = VT_DATE;
     V_DATE(out) = date;
+}
+
+// The value a VARIANT is saved as: a by-reference value as the value it refers to. What cannot
+// be followed (a null reference, a reference to a reference, a referred type that has no saved
+// form) fails the save rather than saving as "Nothing".
+VARIANT SavedValue(const VARIANT& value) {
+    if (!(V_VT(&value) & VT_BYREF)) return value;
+    std::wstring type = TypeNumber(V_VT(&value));
+    if (!V_BYREF(&value)) XML_FAIL(E_INVALIDARG, L"A by-reference VARIANT of type " + type + L" points nowhere.");
+    const VARIANT* referred = &value;
+    if (V_VT(&value) == (VT_BYREF | VT_VARIANT)) {
+        referred = V_VARIANTREF(&value);
+        if (!(V_VT(referred) & VT_BYREF)) return *referred;
+        XML_FAIL(E_INVALIDARG, L"A VARIANT that refers to a by-reference VARIANT cannot be saved.");
+    }
+    VARIANT v = vask::DerefVariant(*referred);
+    if (V_VT(&v) == VT_EMPTY && (V_VT(referred) & ~VT_BYREF) != VT_EMPTY)
+        XML_FAIL(E_UNEXPECTED, L"A by-reference VARIANT of type " + type + L" cannot be saved.");
+    return v;
 }
 
 }  // namespace
@@ -167,17 +210,16 @@ const wchar_t* VariantTypeName(VARIANT* value) {
     case VT_DISPATCH: case VT_UNKNOWN: return L"Object";
     case VT_BOOL: return L"Boolean";
     case VT_DECIMAL: return L"Decimal";
-    default: _com_issue_error(E_UNEXPECTED);
+    default:
+        XML_FAIL(E_UNEXPECTED, L"A VARIANT of type " + TypeNumber(V_VT(value)) + L" cannot be saved.");
     }
-    return nullptr;
 }
 
 VARTYPE VariantTypeFromName(const wchar_t* name) {
     if (name)
         for (const VariantTypeNameEntry& e : kVariantTypeNames)
             if (_wcsicmp(e.name, name) == 0) return e.type;
-    _com_issue_error(E_UNEXPECTED);
-    return VT_EMPTY;
+    XML_FAIL(E_UNEXPECTED, L"The VariantType " + Quoted(name) + L" is not one this library reads.");
 }
 
 void WriteVariantElement(IXMLDOMElement* element, const wchar_t* name, VARIANT* value, ITPersistXmlContext* context) {
@@ -195,8 +237,7 @@ void ReadVariantElement(IXMLDOMElement* element, const wchar_t* name, VARIANT* o
 }
 
 void WriteVariantValue(IXMLDOMElement* element, VARIANT* value, ITPersistXmlContext* context) {
-    // A by-reference value is saved as the value it refers to.
-    VARIANT v = vask::DerefVariant(*value);
+    VARIANT v = SavedValue(*value);
     if (V_VT(&v) == VT_UNKNOWN || V_VT(&v) == VT_DISPATCH) {
         SetAttribute(element, VariantTypeAttribute(), _bstr_t(L"Object"));
         if (IUnknown* object = V_UNKNOWN(&v)) {
@@ -216,7 +257,11 @@ void WriteVariantValue(IXMLDOMElement* element, VARIANT* value, ITPersistXmlCont
         return;
     }
     Variant text;
-    if (V_VT(&v) != VT_EMPTY && V_VT(&v) != VT_NULL) Check(VariantChangeTypeEx(&text.v, &v, kValueLocale, 0, VT_BSTR));
+    if (V_VT(&v) != VT_EMPTY && V_VT(&v) != VT_NULL) {
+        HRESULT hr = VariantChangeTypeEx(&text.v, &v, kValueLocale, 0, VT_BSTR);
+        if (FAILED(hr))
+            XML_FAIL(hr, L"A VARIANT of type " + TypeNumber(V_VT(&v)) + L" has no text form and cannot be saved.");
+    }
     SetAttribute(element, VariantTypeAttribute(), _bstr_t(VariantTypeName(&v)));
     AppendText(element, V_VT(&text.v) == VT_BSTR ? V_BSTR(&text.v) : nullptr);
 }
@@ -247,7 +292,7 @@ void ReadVariantValue(IXMLDOMElement* element, VARIANT* out, ITPersistXmlFactory
             return;
         }
     } else if (V_VT(&typeName.v) != VT_NULL) {
-        _com_issue_error(E_UNEXPECTED);
+        XML_FAIL(E_UNEXPECTED, ElementNamed(element) + L" carries a VariantType that is no text.");
     } else {
         Variant xsiType;
         GetAttribute(element, XsiType(), &xsiType.v);
@@ -262,7 +307,7 @@ void ReadVariantValue(IXMLDOMElement* element, VARIANT* out, ITPersistXmlFactory
     HRESULT hr = VariantChangeTypeEx(out, out, kValueLocale, 0, target);
     // An unsigned 32-bit value above the signed range reads back as what was written.
     if (hr == DISP_E_OVERFLOW && target == VT_I4) hr = VariantChangeTypeEx(out, out, kValueLocale, 0, VT_UI4);
-    Check(hr);
+    if (FAILED(hr)) FailConversion(hr, *out, target, ElementNamed(element));
 }
 
 }  // namespace _xml_util

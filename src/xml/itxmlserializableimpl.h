@@ -9,12 +9,16 @@
 #include <new>
 
 #include "comkit/ComPtr.h"
+#include "comkit/Object.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 
+// Every failure of SaveToXml and LoadFromXml comes with an error object for the calling thread
+// (none is left over from an earlier call), so the class's ISupportErrorInfo answers S_OK for
+// ITPersistXml and the element layer hands a nested object's description up to the host.
 template <class T>
-class ITXmlSerializableImpl : public ITPersistXml {
+class ITXmlSerializableImpl : public ITPersistXml, public comkit::ErrorInfoPublisher {
 public:
     // Writes (load false) or reads the object; failures are raised as _com_error.
     virtual void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) = 0;
@@ -44,22 +48,33 @@ public:
         return S_OK;
     }
 
+    bool PublishesErrorInfo(REFIID riid) const override { return IsEqualIID(riid, IID_ITPersistXml); }
+
 private:
     // The error object of a failure is published, so that the host learns what was wrong.
     HRESULT Run(IUnknown* node, bool load, ITPersistXmlContext* context) {
         comkit::ComPtr<IXMLDOMElement> element;
         if (node) {
             HRESULT hr = node->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
-            if (FAILED(hr) && hr != E_NOINTERFACE) return hr;
+            if (FAILED(hr) && hr != E_NOINTERFACE)
+                return vask::ReportError(vask::kUserDefaultLanguage, hr, VASK_FILE, __LINE__);
         }
-        if (!element) return E_INVALIDARG;
+        if (!element)
+            return vask::SetComError(vask::kUserDefaultLanguage, E_INVALIDARG,
+                                     load ? L"LoadFromXml needs an XML element to read from."
+                                          : L"SaveToXml needs an XML element to write into.",
+                                     VASK_FILE, __LINE__, nullptr);
         try {
             Serialize(element.Get(), load, context);
             return S_OK;
         } catch (const _com_error& e) {
-            return vask::ReturnComError(e);
+            comkit::ComPtr<IErrorInfo> info;
+            info.Attach(e.ErrorInfo());
+            if (info) return vask::ReturnComError(e);
+            // A raise without an error object still leaves one that names the failure.
+            return vask::ReportError(vask::kUserDefaultLanguage, e.Error(), VASK_FILE, __LINE__);
         } catch (...) {
-            return E_OUTOFMEMORY;
+            return vask::ReportError(vask::kUserDefaultLanguage, E_OUTOFMEMORY, VASK_FILE, __LINE__);
         }
     }
 };

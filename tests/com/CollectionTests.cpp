@@ -181,14 +181,19 @@ TEST_F(CollectionComTest, GetSupportedInterfacesListsTheInterfaceMapInOrder) {
     }
 }
 
-TEST_F(CollectionComTest, ErrorInformationIsOfferedForTheCollectionInterfaceOnly) {
+TEST_F(CollectionComTest, ErrorInformationIsOfferedForTheCollectionInterfaceAndPersistence) {
     for (const CollectionClass& c : kCollections) {
         if (!c.errorInfo) continue;
         SCOPED_TRACE(c.name);
         ComPtr<ISupportErrorInfo> support;
         ASSERT_EQ(S_OK, Create(c)->QueryInterface(IID_ISupportErrorInfo, support.PutVoid()));
         EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(*c.iid));
-        for (const IID* other : {&IID_IDispatch, c.itemIid, &IID_ITPersistXml, &IID_ITMWObject, &IID_IUnknown})
+        ComPtr<ITPersistXml> persist;
+        if (SUCCEEDED(Create(c)->QueryInterface(IID_ITPersistXml, persist.PutVoid())))
+            EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(IID_ITPersistXml)) << "its template publishes them";
+        else
+            EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(IID_ITPersistXml));
+        for (const IID* other : {&IID_IDispatch, c.itemIid, &IID_ITMWObject, &IID_IUnknown})
             EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(*other)) << test::GuidText(*other);
     }
 }

@@ -165,7 +165,8 @@ TEST_F(PlainObjectTest, EachClassAnswersItsInterfacesAndNoReportObjectInterface)
         ComPtr<ISupportErrorInfo> support;
         ASSERT_EQ(S_OK, object->QueryInterface(IID_ISupportErrorInfo, support.PutVoid()));
         EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(*c.main));
-        for (const IID* iid : {c.layer, &IID_IDispatch, &IID_ITPersistXml, &IID_ITMWObject})
+        EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(IID_ITPersistXml)) << "the persistence template publishes";
+        for (const IID* iid : {c.layer, &IID_IDispatch, &IID_ITMWObject})
             EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(*iid)) << test::GuidText(*iid);
 
         ComPtr<ITPersistXml> persist;

@@ -164,3 +164,28 @@ TEST(Concurrency, EightThreadsShareOneFactoryPerClass) {
         for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[0][i], seen[t][i]) << classes[i].name;
     EXPECT_EQ(S_OK, test::CallDllCanUnloadNow());
 }
+
+TEST(Concurrency, TheModuleStaysLockedWhileAnyThreadHoldsAFactory) {
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 20000;
+    std::atomic<int> unlockedWhileHeld{0}, failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < kRounds; ++round) {
+                IClassFactory* factory = nullptr;
+                if (FAILED(test::CallDllGetClassObject(CLSID_ViewContext, IID_IClassFactory,
+                                                       reinterpret_cast<void**>(&factory)))) {
+                    ++failures;
+                    continue;
+                }
+                if (test::CallDllCanUnloadNow() == S_OK) ++unlockedWhileHeld;
+                factory->Release();
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(0, failures.load());
+    EXPECT_EQ(0, unlockedWhileHeld.load()) << "the unload check answered S_OK while a factory was held";
+    EXPECT_EQ(S_OK, test::CallDllCanUnloadNow());
+}

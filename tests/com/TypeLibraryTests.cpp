@@ -209,3 +209,46 @@ TEST_F(TypeLibraryTest, TheRunRecordHasItsFieldsInOrder) {
         info->ReleaseVarDesc(var);
     }
 }
+
+TEST_F(TypeLibraryTest, CarriesNoTypesButItsOwnAndTheStreamRecords) {
+    std::wstring others;
+    for (UINT i = 0; i < lib->GetTypeInfoCount(); ++i) {
+        TYPEKIND kind;
+        lib->GetTypeInfoType(i, &kind);
+        if (kind != TKIND_RECORD && kind != TKIND_ALIAS && kind != TKIND_UNION) continue;
+        Bstr name;
+        lib->GetDocumentation(i, name.Put(), nullptr, nullptr, nullptr);
+        others += std::wstring(others.empty() ? L"" : L" ") + name.CStr();
+    }
+    EXPECT_EQ(L"_MWParagraphElement _MWStringListNode _LARGE_INTEGER _ULARGE_INTEGER tagSTATSTG _FILETIME", others);
+
+    // The stream record's class ID is the platform's standard GUID, from the automation library.
+    ComPtr<ITypeInfo> statstg = Find(L"tagSTATSTG");
+    ASSERT_TRUE(statstg);
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(S_OK, statstg->GetTypeAttr(&attr));
+    bool found = false;
+    for (WORD i = 0; i < attr->cVars; ++i) {
+        VARDESC* var = nullptr;
+        statstg->GetVarDesc(i, &var);
+        Bstr field;
+        statstg->GetDocumentation(var->memid, field.Put(), nullptr, nullptr, nullptr);
+        if (std::wstring(field.CStr()) == L"clsid") {
+            found = true;
+            ASSERT_EQ(VT_USERDEFINED, var->elemdescVar.tdesc.vt);
+            ComPtr<ITypeInfo> guid;
+            ASSERT_EQ(S_OK, statstg->GetRefTypeInfo(var->elemdescVar.tdesc.hreftype, guid.Put()));
+            EXPECT_EQ(L"GUID", NameOf(guid.Get()));
+            ComPtr<ITypeLib> container;
+            UINT index = 0;
+            ASSERT_EQ(S_OK, guid->GetContainingTypeLib(container.Put(), &index));
+            TLIBATTR* libAttr = nullptr;
+            container->GetLibAttr(&libAttr);
+            EXPECT_TRUE(IsEqualGUID(IID_StdOle, libAttr->guid)) << "GUID comes from " << test::GuidText(libAttr->guid);
+            container->ReleaseTLibAttr(libAttr);
+        }
+        statstg->ReleaseVarDesc(var);
+    }
+    statstg->ReleaseTypeAttr(attr);
+    EXPECT_TRUE(found) << "tagSTATSTG has a clsid field";
+}

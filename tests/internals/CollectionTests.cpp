@@ -498,3 +498,23 @@ TEST(CollectionClassNameTest, PersistentCollectionsGiveTheirXmlTypeNameTheOthers
     }
     EXPECT_EQ(0, test::g_module.GetLockCount());
 }
+
+TYPED_TEST(CollectionTest, AnItemReleasedByTheCollectionFindsItWholeWhenItCallsBack) {
+    // Each item, as it goes, reads the collection and adds to it, which grows its vector.
+    auto c = this->Holding({1, 2, 3});
+    auto* raw = c.Get();
+    std::vector<LONG> countsSeen;
+    TestItemCounts::destroyed = [&](LONG) {
+        countsSeen.push_back(this->Count(raw));
+        raw->Add(nullptr);
+    };
+    EXPECT_EQ(S_OK, c->Remove(1));
+    EXPECT_EQ((std::vector<LONG>{2}), countsSeen) << "the removed item left before it was released";
+    EXPECT_EQ((Values{1, 3, -1}), this->Values(c.Get()));
+
+    countsSeen.clear();
+    EXPECT_EQ(S_OK, c->RemoveAll());
+    EXPECT_EQ((std::vector<LONG>{0, 1}), countsSeen) << "all items left before the first was released";
+    EXPECT_EQ((Values{-1, -1}), this->Values(c.Get())) << "what they added afterwards stays";
+    TestItemCounts::destroyed = nullptr;
+}

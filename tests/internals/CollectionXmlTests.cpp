@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingDom.h"
 #include "TestItems.h"
 #include "TestModule.h"
 #include "src/ReportObjectInstances.h"
@@ -141,6 +142,7 @@ protected:
         context = CTestXmlContext::Create();
     }
     void TearDown() override {
+        SetErrorInfo(0, nullptr);
         document.Reset();
         context.Reset();
         EXPECT_EQ(0, TestItemCounts::live) << "an item leaked";
@@ -285,4 +287,33 @@ TYPED_TEST(CollectionXmlTest, NodesThatAreNoElementsAreRefused) {
     ULONG version = 0;
     EXPECT_EQ(S_OK, persist->GetPersistVersion(&version));
     EXPECT_EQ(1u, version);
+}
+
+TYPED_TEST(CollectionXmlTest, ALoadWalksTheItemsOnce) {
+    const int count = 2000;
+    std::wstring body;
+    for (int i = 0; i < count; ++i) body += this->ItemElement(this->Tag(), this->ItemType(), i);
+    auto element = ParsedElement(this->document.Get(), this->Wrapped(body).c_str());
+    DomSteps steps;
+    CountingElement counted(element.Get(), &steps);
+    auto c = this->Holding({});
+    ASSERT_EQ(S_OK, this->Persist(c.Get())->LoadFromXml(&counted, this->context.Get()));
+    EXPECT_EQ(static_cast<size_t>(count), this->Values(c.Get()).size());
+    EXPECT_LE(steps.count, 2 * count + 8) << "linear in the number of items";
+}
+
+TYPED_TEST(CollectionXmlTest, AnItemsFailureReachesTheHostWithItsDescription) {
+    const std::wstring body = std::wstring(L"<") + this->Tag() + L" xsi:type=\"" + this->ItemType() +
+                              L"\" version=\"2\"><Value>x</Value></" + this->Tag() + L">";
+    auto element = ParsedElement(this->document.Get(), this->Wrapped(body).c_str());
+    auto c = this->Holding({});
+    SetErrorInfo(0, nullptr);
+    EXPECT_EQ(DISP_E_TYPEMISMATCH, this->Persist(c.Get())->LoadFromXml(element.Get(), this->context.Get()));
+    ComPtr<IErrorInfo> info;
+    ASSERT_EQ(S_OK, GetErrorInfo(0, info.Put())) << "the item's error object comes up through the collection";
+    Bstr description;
+    info->GetDescription(description.Put());
+    std::wstring text = description.CStr();
+    EXPECT_NE(std::wstring::npos, text.find(L"'Value'")) << text;
+    EXPECT_NE(std::wstring::npos, text.find(L"'x'")) << text;
 }

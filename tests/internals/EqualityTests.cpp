@@ -90,7 +90,26 @@ Maker Array(VARTYPE vt, LONG lower, std::initializer_list<LONG> values) {
 }
 SAFEARRAY* g_arrayA = MakeArray(VT_I4, 0, {1, 2});
 SAFEARRAY* g_arrayB = MakeArray(VT_I4, 0, {3, 4});
-Maker ArrayRef(SAFEARRAY** a) { return [=](VARIANT& v) { V_VT(&v) = VT_BYREF | VT_ARRAY | VT_I4; V_ARRAYREF(&v) = a; }; }
+Maker ArrayRef(SAFEARRAY** a, VARTYPE vt = VT_I4) {
+    return [=](VARIANT& v) { V_VT(&v) = VT_BYREF | VT_ARRAY | vt; V_ARRAYREF(&v) = a; };
+}
+// Arrays whose elements are never equal: one that a table row compares with itself, and its copy.
+template <class T>
+SAFEARRAY* MakeArrayOf(VARTYPE vt, std::initializer_list<T> values) {
+    SAFEARRAYBOUND bound = {static_cast<ULONG>(values.size()), 0};
+    SAFEARRAY* a = SafeArrayCreate(vt, 1, &bound);
+    LONG i = 0;
+    for (T x : values) {
+        SafeArrayPutElement(a, &i, &x);
+        ++i;
+    }
+    return a;
+}
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+SAFEARRAY* g_nanArray = MakeArrayOf<double>(VT_R8, {1.0, kNaN});
+SAFEARRAY* g_nanCopy = MakeArrayOf<double>(VT_R8, {1.0, kNaN});
+SAFEARRAY* g_i8Array = MakeArrayOf<LONGLONG>(VT_I8, {1, 2});
+SAFEARRAY* g_i8Copy = MakeArrayOf<LONGLONG>(VT_I8, {1, 2});
 
 }  // namespace
 
@@ -138,6 +157,10 @@ TEST(VariantEquals, FollowsTheModelsRules) {
         {"arrays differing in bounds", Array(VT_I4, 0, {1, 2}), Array(VT_I4, 1, {1, 2}), false},
         {"arrays differing in length", Array(VT_I4, 0, {1, 2}), Array(VT_I4, 0, {1, 2, 3}), false},
         {"boolean flag arrays", Array(VT_BOOL, 0, {1, 0, 1}), Array(VT_BOOL, 0, {1, 0, 1}), true},
+        {"an array holding NaN and itself", ArrayRef(&g_nanArray, VT_R8), ArrayRef(&g_nanArray, VT_R8), false},
+        {"an array holding NaN and its copy", ArrayRef(&g_nanArray, VT_R8), ArrayRef(&g_nanCopy, VT_R8), false},
+        {"an array of I8 and itself", ArrayRef(&g_i8Array, VT_I8), ArrayRef(&g_i8Array, VT_I8), false},
+        {"an array of I8 and its copy", ArrayRef(&g_i8Array, VT_I8), ArrayRef(&g_i8Copy, VT_I8), false},
         {"a null by-reference pointer is empty", NullLongRef(), Empty(), true},
         {"a null by-reference pointer is not a value", NullLongRef(), I4(0), false},
     };

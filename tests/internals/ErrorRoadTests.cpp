@@ -75,7 +75,38 @@ Level Read(IRichErrorObject* e) {
     return l;
 }
 
-std::wstring StandardText(HRESULT hr) { return _com_error(hr).ErrorMessage(); }
+// The platform's message texts, as fixed texts: a test that computed them with the code under
+// test could not fail.
+const wchar_t kInvalidArgText[] = L"Invalid parameter.";
+const wchar_t kClassNotRegText[] = L"Unknown error 0x80040154";  // the platform has no text for it
+
+// The description that a located raise of the code carries.
+std::wstring RaisedText(HRESULT hr) {
+    try {
+        THROW_IF_FAILED(hr);
+    } catch (const _com_error& e) {
+        ComPtr<IErrorInfo> info;
+        info.Attach(e.ErrorInfo());
+        Bstr description;
+        if (info) info->GetDescription(description.Put());
+        return description.CStr();
+    }
+    return L"(no raise)";
+}
+
+// The description that a check with a context word raises.
+std::wstring CheckedText(HRESULT hr, const wchar_t* word) {
+    try {
+        CHECK_HR(hr, word);
+    } catch (const _com_error& e) {
+        ComPtr<IErrorInfo> info;
+        info.Attach(e.ErrorInfo());
+        Bstr description;
+        if (info) info->GetDescription(description.Put());
+        return description.CStr();
+    }
+    return L"(no raise)";
+}
 
 // Makes the rich error object impossible to create, as when it is not installed.
 class RichErrorObjectUnavailable : public IClassFactory {
@@ -111,7 +142,7 @@ TEST(ErrorRoad, ARaiseTwoLevelsDownReachesTheCallerAsAChain) {
     Level inner = Read(outer.inner.Get());
     EXPECT_EQ(E_INVALIDARG, outer.hr);
     EXPECT_EQ(E_INVALIDARG, inner.hr);
-    EXPECT_EQ(StandardText(E_INVALIDARG), inner.description);
+    EXPECT_EQ(kInvalidArgText, inner.description);
     EXPECT_EQ(inner.description, outer.description) << "an outer level repeats its inner level's text";
     EXPECT_EQ(L"internals_tests.exe", outer.source) << "the module's file name and extension";
     EXPECT_EQ(outer.source, inner.source);
@@ -166,7 +197,7 @@ TEST(ErrorRoad, WithoutTheRichErrorObjectThePlainOneCarriesDescriptionAndSource)
     Bstr description, source;
     info->GetDescription(description.Put());
     info->GetSource(source.Put());
-    EXPECT_EQ(StandardText(E_INVALIDARG), description.CStr());
+    EXPECT_EQ(std::wstring(kInvalidArgText), description.CStr());
     EXPECT_STREQ(L"internals_tests.exe", source.Get());
 }
 
@@ -189,7 +220,7 @@ TEST(ErrorRoad, CheckHrWordsItsOwnTextAndStartsANewChain) {
         ComPtr<IRichErrorObject> rich;
         ASSERT_EQ(S_OK, info.As(rich));
         Level level = Read(rich.Get());
-        EXPECT_EQ(StandardText(REGDB_E_CLASSNOTREG) + L" - TSLV", level.description);
+        EXPECT_EQ(std::wstring(kClassNotRegText) + L" - TSLV", level.description);
         EXPECT_FALSE(level.inner);
     }
     EXPECT_FALSE(TakeThreadError()) << "the pending error was taken";
@@ -222,7 +253,7 @@ TEST(ErrorRoad, ReturningAnErrorWithoutObjectClearsTheThreadsError) {
 
 TEST(MessageTexts, HaveNoLineEndAndFallBackByRange) {
     for (HRESULT hr : {E_FAIL, E_UNEXPECTED, E_INVALIDARG, REGDB_E_CLASSNOTREG}) {
-        std::wstring standard = StandardText(hr);
+        std::wstring standard = RaisedText(hr);
         Bstr system(vask::GetSystemErrorText(vask::kUserDefaultLanguage, hr));
         std::wstring systemText = system.CStr();
         for (const std::wstring& text : {standard, systemText}) {
@@ -231,10 +262,27 @@ TEST(MessageTexts, HaveNoLineEndAndFallBackByRange) {
             EXPECT_NE(L'\r', text.back()) << std::hex << hr;
         }
     }
-    EXPECT_EQ(L"IDispatch error #5", StandardText(static_cast<HRESULT>(0x80040205)));
-    EXPECT_EQ(L"Unknown error 0x80040200", StandardText(static_cast<HRESULT>(0x80040200)));
     Bstr unknown(vask::GetSystemErrorText(0x0409, static_cast<HRESULT>(0xA00F1234)));
     EXPECT_STREQ(L"Unknown error 0xA00F1234", unknown.Get());
+}
+
+TEST(MessageTexts, RaisesWithoutAnErrorObjectAndChecksTakeTheStandardText) {
+    const struct {
+        HRESULT hr;
+        const wchar_t* text;
+    } cases[] = {
+        {E_INVALIDARG, kInvalidArgText},
+        {HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT), L"Bad EXE format for %1."},  // its insertion marker stays
+        {static_cast<HRESULT>(0x80040201), L"IDispatch error #1"},
+        {static_cast<HRESULT>(0x80040205), L"IDispatch error #5"},
+        {static_cast<HRESULT>(0x8004FFFF), L"IDispatch error #65023"},
+        {static_cast<HRESULT>(0x80040200), L"Unknown error 0x80040200"},
+        {static_cast<HRESULT>(0xA00F1234), L"Unknown error 0xA00F1234"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.text, RaisedText(c.hr)) << std::hex << c.hr;
+        EXPECT_EQ(std::wstring(c.text) + L" - word", CheckedText(c.hr, L"word")) << std::hex << c.hr;
+    }
 }
 
 TEST(MessageTexts, FormatReplacesNumberedPlaceholders) {
@@ -254,6 +302,10 @@ TEST(MessageTexts, FormatReplacesNumberedPlaceholders) {
         {L"%x%", L"a", L"b", L"%x%"},
         {L"", L"a", L"b", L""},
         {nullptr, L"a", L"b", L""},
+        {L"%\x0661 and %2", L"a", L"b", L"%\x0661 and b"},  // ARABIC-INDIC DIGIT ONE is no placeholder digit
+        {L"%1\x0662", L"a", L"b", L"a\x0662"},
+        {L"%\xFF12", L"a", L"b", L"%\xFF12"},  // FULLWIDTH DIGIT TWO
+        {L"%\x00B2", L"a", L"b", L"%\x00B2"},  // SUPERSCRIPT TWO
     };
     for (const Case& c : cases) {
         Bstr text(vask::BstrFormat(c.pattern).AddArgument(c.first).AddArgument(c.second).Format());

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <functional>
 #include <vector>
 
 #include "comkit/Dispatch.h"
@@ -68,6 +69,8 @@ struct ControlItem {
 struct TestItemCounts {
     static inline int live = 0;
     static inline int compares = 0;
+    // Called with an item's value as its last reference goes, when set.
+    static inline std::function<void(LONG)> destroyed;
 };
 
 // The item interface with its own properties refused: the suites use only its clone methods
@@ -98,7 +101,10 @@ public:
     static const wchar_t* XmlTypeName() { return Traits::kTypeName; }
 
     CTestItem() { ++TestItemCounts::live; }
-    ~CTestItem() { --TestItemCounts::live; }
+    ~CTestItem() {
+        --TestItemCounts::live;
+        if (TestItemCounts::destroyed) TestItemCounts::destroyed(value_);
+    }
 
     STDMETHODIMP GetValue(LONG* value) override { return *value = value_, S_OK; }
     STDMETHODIMP SetValue(LONG value) override { return value_ = value, S_OK; }

@@ -1,7 +1,7 @@
 #pragma once
 // A host's serialisation context for the XML suites: flags, object ids, content ids, the
 // version slot and an optional factory; with extended = false it offers only the basic
-// interface.
+// interface, and with a failing extendedResult or flagsResult it fails those calls.
 #include <map>
 #include <string>
 
@@ -11,7 +11,9 @@
 class TestXmlContext : public ITPersistXmlContext, public ITPersistXmlContextEx {
 public:
     bool extended = true;
+    HRESULT extendedResult = S_OK;
     ULONG flags = 0;
+    HRESULT flagsResult = S_OK;
     std::map<IUnknown*, LONG> ids;            // identity -> id given on save
     std::map<IUnknown*, LONG> contentIds;     // identity -> content id given on save
     std::map<LONG, comkit::ComPtr<IUnknown>> registered;  // what loading registered
@@ -30,6 +32,7 @@ public:
         if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext)) {
             *out = static_cast<ITPersistXmlContext*>(this);
         } else if (extended && IsEqualIID(riid, IID_ITPersistXmlContextEx)) {
+            if (FAILED(extendedResult)) return *out = nullptr, extendedResult;
             *out = static_cast<ITPersistXmlContextEx*>(this);
         } else {
             *out = nullptr;
@@ -56,7 +59,7 @@ public:
         *id = it == ids.end() ? 0 : it->second;
         return S_OK;
     }
-    STDMETHODIMP GetFlags(ULONG* out) override { return *out = flags, S_OK; }
+    STDMETHODIMP GetFlags(ULONG* out) override { return *out = flags, flagsResult; }
     STDMETHODIMP GetObjectFactory(ITPersistXmlFactory** out) override { return factory.CopyTo(out); }
     STDMETHODIMP GetContentId(IUnknown* object, LONG* contentId) override {
         auto it = contentIds.find(Identity(object));

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 
+#include "CountingDom.h"
 #include "TestShapes.h"
 #include "TestXmlContext.h"
+#include "src/nestingguard.h"
+#include "src/xml/PasswordCodec.h"
 #include "tests/support/TestSupport.h"
 #include "vask_util/variantutil.h"
 
@@ -25,6 +29,8 @@ protected:
         DeclareXsi(root.Get());
         ASSERT_EQ(S_OK, document->putref_documentElement(root.Get()));
     }
+    // A case's failures leave no error object behind for the next.
+    void TearDown() override { SetErrorInfo(0, nullptr); }
     static void DeclareXsi(IXMLDOMElement* element) {
         VARIANT ns;
         V_VT(&ns) = VT_BSTR;
@@ -79,12 +85,60 @@ HRESULT Catch(F body) {
     }
 }
 
+// The description of the thread's error object; empty when there is none.
 std::wstring ErrorDescription() {
     ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, info.Put()) != S_OK || !info) return L"";
     Bstr text;
     info->GetDescription(text.Put());
     return text.CStr();
+}
+
+// What a raise carried: its code and the description of its error object ("(none)" without one).
+struct Failure {
+    HRESULT hr = S_OK;
+    std::wstring description;
+};
+
+template <class F>
+Failure FailureOf(F body) {
+    Failure r;
+    try {
+        body();
+    } catch (const _com_error& e) {
+        r.hr = e.Error();
+        IErrorInfo* info = e.ErrorInfo();
+        if (!info) {
+            r.description = L"(none)";
+            return r;
+        }
+        Bstr text;
+        info->GetDescription(text.Put());
+        info->Release();
+        r.description = text.CStr();
+    }
+    return r;
+}
+
+bool Mentions(const std::wstring& text, const wchar_t* part) { return !part || text.find(part) != std::wstring::npos; }
+
+// A chain of squares, each the Child of the one before, depth elements deep, built in the DOM
+// by the host rather than parsed.
+ComPtr<IXMLDOMElement> NestedSquares(IXMLDOMDocument* document, int depth, const wchar_t* tag = L"Child") {
+    ComPtr<IXMLDOMElement> top, current;
+    for (int i = 0; i < depth; ++i) {
+        ComPtr<IXMLDOMElement> element;
+        document->createElement(_bstr_t(i == 0 ? L"R" : tag), element.Put());
+        VARIANT type;
+        V_VT(&type) = VT_BSTR;
+        V_BSTR(&type) = SysAllocString(L"Marrowind13.TestSquare");
+        element->setAttribute(_bstr_t(L"xsi:type"), type);
+        VariantClear(&type);
+        if (current) current->appendChild(element.Get(), nullptr);
+        else top = element;
+        current = element;
+    }
+    return top;
 }
 
 }  // namespace
@@ -502,15 +556,77 @@ TEST_F(XmlTest, DocumentsRoundTripAndMalformedTextFailsWithTheParsersReason) {
     }
 }
 
-TEST_F(XmlTest, DeepNestingLoadsWithoutTrouble) {
-    std::wstring xml = L"<R xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.TestSquare\">";
-    const int depth = 200;
-    for (int i = 0; i < depth; ++i) xml += L"<Child xsi:type=\"Marrowind13.TestSquare\">";
-    for (int i = 0; i < depth; ++i) xml += L"</Child>";
-    xml += L"</R>";
+TEST_F(XmlTest, NestingIsBoundedOnLoadAndSaveWithAnErrorInsteadOfTheStack) {
+    const int bound = XmlLoadNesting::kMaxDepth;
+    struct Case {
+        const char* what;
+        int depth;
+        HRESULT expected;
+    } cases[] = {
+        {"at the bound", bound, S_OK},
+        {"one level beyond", bound + 1, E_FAIL},
+        {"thousands of levels, built by the host", 5000, E_FAIL},
+    };
+    for (const Case& c : cases) {
+        ComPtr<IXMLDOMElement> top = NestedSquares(document.Get(), c.depth);
+        ComPtr<ITPersistXml> loaded;
+        Failure r = FailureOf([&] { LoadObjectFromElement(top.Get(), loaded.Put(), nullptr, nullptr); });
+        EXPECT_EQ(c.expected, r.hr) << c.what;
+        if (c.expected == S_OK) {
+            ASSERT_TRUE(loaded) << c.what;
+            int depth = 0;
+            ComPtr<ITestShape> level;
+            loaded.As(level);
+            while (level) {
+                ++depth;
+                ComPtr<ITestShape> child;
+                level->get_Child(child.Put());
+                level = child;
+            }
+            EXPECT_EQ(c.depth, depth) << c.what;
+        } else {
+            EXPECT_TRUE(Mentions(r.description, std::to_wstring(bound).c_str())) << c.what << ": " << r.description;
+        }
+        EXPECT_EQ(0, NestingGuard<XmlLoadNesting>::Current()) << "every level closed again";
+    }
+
+    // Collections nested as their own items, thousands deep: the first item fails the type
+    // check before its object loads what it nests (the bound alone would answer E_FAIL).
+    ComPtr<IXMLDOMElement> collections, deepest;
+    for (int i = 0; i < 5000; ++i) {
+        ComPtr<IXMLDOMElement> element;
+        document->createElement(_bstr_t(i == 0 ? L"R" : L"RuntimeParagraph"), element.Put());
+        VARIANT type;
+        V_VT(&type) = VT_BSTR;
+        V_BSTR(&type) = SysAllocString(L"Marrowind13.RuntimeParagraphs");
+        element->setAttribute(_bstr_t(L"xsi:type"), type);
+        VariantClear(&type);
+        if (deepest) deepest->appendChild(element.Get(), nullptr);
+        else collections = element;
+        deepest = element;
+    }
     ComPtr<ITPersistXml> loaded;
-    ASSERT_EQ(S_OK, Catch([&] { LoadObjectFromXmlString(xml.c_str(), nullptr, nullptr, loaded.Put()); }));
-    ASSERT_TRUE(loaded);
+    Failure r = FailureOf([&] { LoadObjectFromElement(collections.Get(), loaded.Put(), nullptr, nullptr); });
+    EXPECT_EQ(E_NOINTERFACE, r.hr);
+    EXPECT_TRUE(Mentions(r.description, L"Marrowind13.RuntimeParagraphs")) << r.description;
+
+    // A save of objects nested beyond the bound, or of an object that holds itself, fails too.
+    ComPtr<ITestShape> first = MakeShape<CTestSquare, ITestShape>(), last = first;
+    for (int i = 1; i <= XmlSaveNesting::kMaxDepth; ++i) {
+        ComPtr<ITestShape> next = MakeShape<CTestSquare, ITestShape>();
+        last->put_Child(next.Get());
+        last = next;
+    }
+    ComPtr<ITPersistXml> persist;
+    first.As(persist);
+    r = FailureOf([&] { WriteObjectElement(root.Get(), L"Deep", persist.Get(), nullptr); });
+    EXPECT_EQ(E_FAIL, r.hr) << "one level beyond the bound";
+    EXPECT_TRUE(Mentions(r.description, L"saved")) << r.description;
+    last->put_Child(first.Get());  // a cycle
+    r = FailureOf([&] { WriteObjectElement(root.Get(), L"Cycle", persist.Get(), nullptr); });
+    EXPECT_EQ(E_FAIL, r.hr);
+    last->put_Child(nullptr);
+    EXPECT_EQ(0, NestingGuard<XmlSaveNesting>::Current());
 }
 
 TEST_F(XmlTest, ThePersistenceInterfaceRefusesNodesThatAreNoElements) {
@@ -538,6 +654,10 @@ TEST_F(XmlTest, ThePersistenceInterfaceRefusesNodesThatAreNoElements) {
     SetErrorInfo(0, nullptr);
     ComPtr<IXMLDOMElement> bad = Parse(L"<R><Size>x</Size></R>");
     EXPECT_EQ(DISP_E_TYPEMISMATCH, persist->LoadFromXml(bad.Get(), nullptr));
+    std::wstring description = ErrorDescription();
+    EXPECT_TRUE(Mentions(description, L"'Size'") && Mentions(description, L"'x'")) << description;
+    EXPECT_EQ(E_INVALIDARG, persist->LoadFromXml(textNode.Get(), nullptr));
+    EXPECT_NE(L"", ErrorDescription()) << "a refused node is described as well";
 }
 
 TEST_F(XmlTest, PasswordsAreStoredObscuredAndReadBack) {
@@ -549,7 +669,9 @@ TEST_F(XmlTest, PasswordsAreStoredObscuredAndReadBack) {
         WriteEncryptedPasswordElement(holder.Get(), L"Password", given.Get(), &context);
         std::wstring xml = Xml(holder.Get());
         EXPECT_NE(std::wstring::npos, xml.find(L"EncrAlgo=\"VQ8-EncryptPasswordDB\"")) << xml;
-        if (wcslen(password) > 3) EXPECT_EQ(std::wstring::npos, xml.find(password)) << "not stored in the clear";
+        if (wcslen(password) > 3) {
+            EXPECT_EQ(std::wstring::npos, xml.find(password)) << "not stored in the clear";
+        }
         BSTR read = nullptr;
         ReadEncryptedBSTRElement(Parse(xml.c_str()).Get(), L"Password", &read);
         EXPECT_STREQ(password, read);
@@ -612,4 +734,277 @@ TEST_F(XmlTest, AnObjectLoadsBackFromTheSameDocumentWithoutReparsing) {
     LONG size = 0;
     loadedChild->get_Size(&size);
     EXPECT_EQ(6, size);
+}
+
+TEST_F(XmlTest, FailuresSayWhatWasWrong) {
+    const wchar_t* square = L"xmlns:xsi=\"urn:x\" xsi:type=\"Marrowind13.TestSquare\"";
+    TestXmlContext failingFlags, failingQuery;
+    failingFlags.flagsResult = E_FAIL;
+    failingQuery.extendedResult = E_OUTOFMEMORY;
+    VARIANT i8;
+    V_VT(&i8) = VT_I8;
+    V_I8(&i8) = 1;
+    auto readVariant = [this](const wchar_t* xml) {
+        return [this, xml] {
+            VARIANT read;
+            VariantInit(&read);
+            try {
+                ReadVariantElement(Parse(xml).Get(), L"V", &read, nullptr, nullptr);
+            } catch (...) {
+                VariantClear(&read);
+                throw;
+            }
+            VariantClear(&read);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        HRESULT expected;
+        const wchar_t* mentioned[2];
+    } cases[] = {
+        {"a typed value that is no number",
+         [&] {
+             LONG l = 0;
+             ReadLongElement(Parse(L"<R><Number>abc</Number></R>").Get(), L"Number", &l);
+         },
+         DISP_E_TYPEMISMATCH, {L"'Number'", L"'abc'"}},
+        {"an element's own value that is no number",
+         [&] {
+             LONG l = 0;
+             GetElementLongValue(Parse(L"<Count>many</Count>").Get(), &l);
+         },
+         DISP_E_TYPEMISMATCH, {L"'Count'", L"'many'"}},
+        {"an id that is no number",
+         [&] {
+             ComPtr<ITPersistXml> out;
+             LoadObjectFromElement(Parse((std::wstring(L"<S ") + square + L" id=\"seven\"/>").c_str()).Get(),
+                                   out.Put(), nullptr, &context);
+         },
+         DISP_E_TYPEMISMATCH, {L"'id'", L"'seven'"}},
+        {"a content id that is no number",
+         [&] {
+             ComPtr<ITPersistXml> out;
+             LoadObjectFromElement(
+                 Parse((std::wstring(L"<S ") + square + L" id=\"5\" content-id=\"three\"/>").c_str()).Get(), out.Put(),
+                 nullptr, &context);
+         },
+         DISP_E_TYPEMISMATCH, {L"'content-id'", L"'three'"}},
+        {"an unknown VariantType", readVariant(L"<R><V VariantType=\"Blob\">x</V></R>"), E_UNEXPECTED,
+         {L"'Blob'", nullptr}},
+        {"a VARIANT text of the wrong type", readVariant(L"<R><V VariantType=\"Integer\">x</V></R>"),
+         DISP_E_TYPEMISMATCH, {L"'V'", L"'x'"}},
+        {"a LowerBound that is no number",
+         readVariant(L"<R><V VariantType=\"Array\" ElementType=\"Byte\" LowerBound=\"low\">1</V></R>"),
+         DISP_E_TYPEMISMATCH, {L"'LowerBound'", L"'low'"}},
+        {"a VARIANT type that has no saved form", [&] { WriteVariantElement(root.Get(), L"V", &i8, nullptr); },
+         E_UNEXPECTED, {L"0x0014", nullptr}},
+        {"a host whose GetFlags fails",
+         [&] {
+             BSTR none = nullptr;
+             WriteBSTRElement(root.Get(), L"Null", &none, &failingFlags);
+         },
+         E_FAIL, {L"GetFlags", nullptr}},
+        {"a host whose extended context cannot be had", [&] { WriteVersion(root.Get(), &failingQuery, L"2"); },
+         E_OUTOFMEMORY, {L"extended", nullptr}},
+    };
+    for (const Case& c : cases) {
+        Failure r = FailureOf(c.action);
+        EXPECT_EQ(c.expected, r.hr) << c.what;
+        for (const wchar_t* part : c.mentioned)
+            EXPECT_TRUE(Mentions(r.description, part)) << c.what << ": " << r.description;
+    }
+
+    // A ten-million-character type name is cut in the description.
+    ComPtr<IXMLDOMElement> holder, v;
+    document->createElement(_bstr_t(L"Holder"), holder.Put());
+    document->createElement(_bstr_t(L"V"), v.Put());
+    VARIANT huge;
+    V_VT(&huge) = VT_BSTR;
+    V_BSTR(&huge) = SysAllocStringLen(nullptr, 10000000);
+    for (UINT i = 0; i < 10000000; ++i) V_BSTR(&huge)[i] = L'T';
+    v->setAttribute(_bstr_t(L"VariantType"), huge);
+    VariantClear(&huge);
+    holder->appendChild(v.Get(), nullptr);
+    VARIANT read;
+    VariantInit(&read);
+    Failure r = FailureOf([&] { ReadVariantElement(holder.Get(), L"V", &read, nullptr, nullptr); });
+    EXPECT_EQ(E_UNEXPECTED, r.hr);
+    EXPECT_LT(r.description.size(), 300u) << "cut to a sane length";
+    EXPECT_TRUE(Mentions(r.description, L"TTTT...")) << r.description.substr(0, 200);
+}
+
+TEST_F(XmlTest, ValuesThatCannotBeSavedFailTheSave) {
+    LONGLONG wide = 5;
+    LONG number = 7;
+    VARIANT inner;
+    V_VT(&inner) = VT_BYREF | VT_I4;
+    V_I4REF(&inner) = &number;
+    struct Case {
+        const char* what;
+        VARTYPE type;
+        void* reference;
+        double date;
+    } cases[] = {
+        {"a by-reference I8", VT_BYREF | VT_I8, &wide, 0},
+        {"a reference to a reference", VT_BYREF | VT_VARIANT, &inner, 0},
+        {"a by-reference long with a null pointer", VT_BYREF | VT_I4, nullptr, 0},
+        {"a by-reference VARIANT with a null pointer", VT_BYREF | VT_VARIANT, nullptr, 0},
+        {"a date after the last the platform converts", VT_DATE, nullptr, 1e10},
+        {"a date before the first", VT_DATE, nullptr, -1e10},
+    };
+    for (const Case& c : cases) {
+        VARIANT value;
+        V_VT(&value) = c.type;
+        if (c.type == VT_DATE) V_DATE(&value) = c.date;
+        else V_BYREF(&value) = c.reference;
+        Failure r = FailureOf([&] { WriteVariantElement(root.Get(), L"V", &value, nullptr); });
+        EXPECT_TRUE(FAILED(r.hr)) << c.what;
+        EXPECT_NE(L"(none)", r.description) << c.what;
+        EXPECT_FALSE(HasChildElement(root.Get(), L"V")) << c.what << " appended " << Xml();
+    }
+    // What a reference leads to in one step is saved as that value.
+    VARIANT byRef;
+    V_VT(&byRef) = VT_BYREF | VT_VARIANT;
+    VARIANT referred;
+    V_VT(&referred) = VT_I4;
+    V_I4(&referred) = 9;
+    V_VARIANTREF(&byRef) = &referred;
+    ASSERT_EQ(S_OK, FailureOf([&] { WriteVariantElement(root.Get(), L"V", &byRef, nullptr); }).hr);
+    EXPECT_NE(std::wstring::npos, Xml().find(L"VariantType=\"Integer\">9<")) << Xml();
+}
+
+TEST_F(XmlTest, DatesAreReadOnlyWhenEveryFieldIsPresentAndInRange) {
+    struct Case {
+        const wchar_t* text;
+        bool valid;
+        WORD year, month, day, hour, minute, second;
+    } cases[] = {
+        {L"2016-3-7T14:5:9.0", true, 2016, 3, 7, 14, 5, 9},
+        {L"2016-2-29T23:59:59.0", true, 2016, 2, 29, 23, 59, 59},
+        {L"2016-2-30T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        {L"2015-2-29T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-0-0T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-4-31T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        {L"2016", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T14:5:9.0 and more", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-13-45T99:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        {L"99-1-1T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::wstring xml = std::wstring(L"<R><V xsi:type=\"dateTime\" xmlns:xsi=\"urn:x\">") + c.text + L"</V></R>";
+        VARIANT read;
+        VariantInit(&read);
+        Failure r = FailureOf([&] { ReadVariantElement(Parse(xml.c_str()).Get(), L"V", &read, nullptr, nullptr); });
+        if (!c.valid) {
+            EXPECT_EQ(DISP_E_TYPEMISMATCH, r.hr) << c.text << " read as a date";
+            EXPECT_TRUE(Mentions(r.description, L"'V'")) << r.description;
+        } else {
+            ASSERT_EQ(S_OK, r.hr) << c.text;
+            ASSERT_EQ(VT_DATE, V_VT(&read)) << c.text;
+            SYSTEMTIME t = {};
+            VariantTimeToSystemTime(V_DATE(&read), &t);
+            EXPECT_EQ(c.year, t.wYear) << c.text;
+            EXPECT_EQ(c.month, t.wMonth) << c.text;
+            EXPECT_EQ(c.day, t.wDay) << c.text;
+            EXPECT_EQ(c.hour, t.wHour) << c.text;
+            EXPECT_EQ(c.minute, t.wMinute) << c.text;
+            EXPECT_EQ(c.second, t.wSecond) << c.text;
+        }
+        VariantClear(&read);
+    }
+}
+
+TEST_F(XmlTest, ArrayBoundsMustLeaveRoomForTheLastIndex) {
+    struct Case {
+        const wchar_t* lowerBound;
+        const wchar_t* elements;
+        HRESULT expected;
+    } cases[] = {
+        {L"2147483647", L"1 0", DISP_E_OVERFLOW},
+        {L"2147483646", L"1 0 1", DISP_E_OVERFLOW},
+        {L"2147483647", L"1", S_OK},
+        {L"2147483646", L"1 0", S_OK},
+        {L"-2147483648", L"0 1", S_OK},
+    };
+    for (const Case& c : cases) {
+        std::wstring xml = std::wstring(L"<R><V VariantType=\"Array\" ElementType=\"Boolean\" LowerBound=\"") +
+                           c.lowerBound + L"\">" + c.elements + L"</V></R>";
+        VARIANT read;
+        VariantInit(&read);
+        Failure r = FailureOf([&] { ReadVariantElement(Parse(xml.c_str()).Get(), L"V", &read, nullptr, nullptr); });
+        EXPECT_EQ(c.expected, r.hr) << c.lowerBound << " with " << c.elements;
+        if (c.expected == S_OK) {
+            LONG lower = 0, upper = 0;
+            SafeArrayGetLBound(V_ARRAY(&read), 1, &lower);
+            SafeArrayGetUBound(V_ARRAY(&read), 1, &upper);
+            EXPECT_EQ(_wtol(c.lowerBound), lower);
+            EXPECT_GE(upper, lower) << c.lowerBound;
+        }
+        VariantClear(&read);
+    }
+}
+
+TEST_F(XmlTest, APasswordIsAsLongAsItsCountWhateverTheFillBytesHold) {
+    // "ab" is one group of three bytes, the third a fill byte; a crafted text sets that byte.
+    const uint8_t bytes[] = {'a', 'b'};
+    char text[32] = {};
+    uint32_t capacity = sizeof text - 1;
+    ASSERT_TRUE(EncodePassword(bytes, 2, text, &capacity));
+    std::string crafted(text, capacity);
+    ASSERT_EQ(9u, crafted.size()) << "z, the count group and one data group";
+    crafted.back() = static_cast<char>('0' + 0x21);  // the fill byte becomes '!'
+    std::wstring xml = L"<R><Password EncrAlgo=\"VQ8-EncryptPasswordDB\">" +
+                       std::wstring(crafted.begin(), crafted.end()) + L"</Password></R>";
+    BSTR read = nullptr;
+    ReadEncryptedBSTRElement(Parse(xml.c_str()).Get(), L"Password", &read);
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(2u, SysStringLen(read));
+    EXPECT_STREQ(L"ab", read);
+    SysFreeString(read);
+}
+
+TEST_F(XmlTest, APrefixedAttributeIsLookedUpInOnePassOverTheAttributes) {
+    // An element without "xsi:nil" among many attributes: the lookup by node name runs.
+    const int count = 2000;
+    ComPtr<IXMLDOMElement> element;
+    document->createElement(_bstr_t(L"E"), element.Put());
+    for (int i = 0; i < count; ++i) {
+        VARIANT value;
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = i;
+        element->setAttribute(_bstr_t((L"a" + std::to_wstring(i)).c_str()), value);
+    }
+    DomSteps steps;
+    CountingElement counted(element.Get(), &steps);
+    VARIANT value;
+    VariantInit(&value);
+    GetElementValue(&counted, &value);
+    EXPECT_EQ(VT_EMPTY, V_VT(&value));
+    EXPECT_LE(steps.count, 2 * count + 8) << "linear in the number of attributes";
+}
+
+TEST_F(XmlTest, ANestedObjectsFailureReachesTheHostWithItsDescription) {
+    // A circle holding a square that holds what fails: the square answers no ISupportErrorInfo,
+    // as the runtime font does, and its description still comes up two levels.
+    struct Case {
+        const char* what;
+        const wchar_t* inner;
+        HRESULT expected;
+        const wchar_t* mentioned;
+    } cases[] = {
+        {"a foreign type one level down", L"<Child xsi:type=\"Scripting.Dictionary\"/>", E_ACCESSDENIED,
+         L"Scripting.Dictionary"},
+        {"a bad value one level down", L"<Size>x</Size>", DISP_E_TYPEMISMATCH, L"'Size'"},
+    };
+    for (const Case& c : cases) {
+        std::wstring xml = std::wstring(L"<R xmlns:xsi=\"urn:x\"><Child xsi:type=\"Marrowind13.TestSquare\">") +
+                           c.inner + L"</Child></R>";
+        ComPtr<ITPersistXml> circle = MakeShape<CTestCircle, ITPersistXml>();
+        SetErrorInfo(0, nullptr);
+        EXPECT_EQ(c.expected, circle->LoadFromXml(Parse(xml.c_str()).Get(), nullptr)) << c.what;
+        std::wstring description = ErrorDescription();
+        EXPECT_TRUE(Mentions(description, c.mentioned)) << c.what << ": " << description;
+    }
 }

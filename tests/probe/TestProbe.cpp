@@ -7,10 +7,19 @@
 
 const comkit::InterfaceEntry CTestProbe::kInterfaces[] = {
     comkit::Expose<CTestProbe, IVellumarkTestProbe>(),
+    comkit::Expose<CTestProbe, IVellumarkTestProbeBase, IVellumarkTestProbe>(),
     comkit::Expose<CTestProbe, IDispatch, IVellumarkTestProbe>(),
     comkit::Expose<CTestProbe, ISupportErrorInfo>(),
     {nullptr, nullptr},
 };
+
+// Null against no child counts as the child, so that a script's null shows it arrived as null.
+STDMETHODIMP CTestProbe::IsChild(IUnknown* other, VARIANT_BOOL* isChild) {
+    if (!isChild) return E_POINTER;
+    bool same = !other ? !child_ : child_ && comkit::IsSameObject(other, child_.Get());
+    *isChild = same ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
 
 STDMETHODIMP CTestProbe::get_Child(IDispatch** pVal) { return child_.CopyTo(pVal); }
 STDMETHODIMP CTestProbe::put_Child(IDispatch* newVal) {

@@ -14,6 +14,9 @@ class CTestProbe : public comkit::SupportErrorInfoFor<IVellumarkTestProbe>,
 public:
     static const comkit::InterfaceEntry kInterfaces[];
 
+    // IVellumarkTestProbeBase
+    STDMETHODIMP IsChild(IUnknown* other, VARIANT_BOOL* isChild) override;
+
     // IVellumarkTestProbe
     STDMETHODIMP get_Child(IDispatch** pVal) override;
     STDMETHODIMP put_Child(IDispatch* newVal) override;

@@ -1,5 +1,6 @@
 // The dispatch layer's retries as JScript needs them: null for an object parameter must
-// arrive as a null pointer, and Enumerator asks for DISPID_NEWENUM as a method.
+// arrive as a null pointer (also for a member the interface inherits), and Enumerator asks
+// for DISPID_NEWENUM as a method.
 var passed = 0, failed = 0;
 
 function check(name, actual, expected) {
@@ -43,8 +44,11 @@ var cases = [
     ["p.Child = ViewContext", function () { return errorOf(function () { p.Child = vc; }); }, 0],
     ["IsChildNull after assigning", function () { return p.IsChildNull; }, false],
     ["p.Child.XOffset", function () { return p.Child.XOffset; }, 17],
+    ["p.IsChild(ViewContext), a member of the base interface", function () { return p.IsChild(vc); }, true],
     ["p.Child = null", function () { return errorOf(function () { p.Child = null; }); }, 0],
     ["IsChildNull after null", function () { return p.IsChildNull; }, true],
+    ["p.IsChild(null), a member of the base interface", function () { return p.IsChild(null); }, true],
+    ["p.IsChild(ViewContext) with no child", function () { return p.IsChild(vc); }, false],
     ["p.Child = DebugInformation", function () { return errorOf(function () { p.Child = di; }); }, 0],
     ["p.Child.PrintJobID", function () { return p.Child.PrintJobID; }, 99],
     ["p.Child = undefined", function () { return errorOf(function () { p.Child = undefined; }); }, 0],

@@ -1,0 +1,187 @@
+#pragma once
+// An element of the real DOM seen through a wrapper that counts the steps its child list and
+// its attribute map take, as a DOM whose lists walk from the start to reach item i does: item i
+// costs i + 1 steps, nextNode one. Everything else goes straight to the real element.
+#include <windows.h>
+#include <msxml2.h>
+
+#include "comkit/ComPtr.h"
+
+struct DomSteps {
+    long long count = 0;
+};
+
+#define DOM_FORWARD(name, params, args) \
+    STDMETHODIMP name params override { return inner_->name args; }
+
+// A child list or attribute map: both have get_item, get_length, nextNode and reset.
+template <class List>
+class CountingList;
+
+template <>
+class CountingList<IXMLDOMNodeList> : public IXMLDOMNodeList {
+public:
+    CountingList(IXMLDOMNodeList* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
+    virtual ~CountingList() = default;
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IXMLDOMNodeList))
+            return *out = static_cast<IXMLDOMNodeList*>(this), AddRef(), S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override {
+        ULONG left = InterlockedDecrement(&refs_);
+        if (!left) delete this;
+        return left;
+    }
+    DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
+    DOM_FORWARD(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
+    DOM_FORWARD(GetIDsOfNames, (REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d), (r, n, c, l, d))
+    DOM_FORWARD(Invoke, (DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e, UINT* a),
+                (d, r, l, f, p, v, e, a))
+    STDMETHODIMP get_item(LONG index, IXMLDOMNode** node) override {
+        steps_->count += index + 1;
+        return inner_->get_item(index, node);
+    }
+    DOM_FORWARD(get_length, (LONG* n), (n))
+    STDMETHODIMP nextNode(IXMLDOMNode** node) override {
+        ++steps_->count;
+        return inner_->nextNode(node);
+    }
+    DOM_FORWARD(reset, (), ())
+    DOM_FORWARD(get__newEnum, (IUnknown** e), (e))
+
+private:
+    comkit::ComPtr<IXMLDOMNodeList> inner_;
+    DomSteps* steps_;
+    volatile LONG refs_ = 1;
+};
+
+template <>
+class CountingList<IXMLDOMNamedNodeMap> : public IXMLDOMNamedNodeMap {
+public:
+    CountingList(IXMLDOMNamedNodeMap* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
+    virtual ~CountingList() = default;
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
+            IsEqualIID(riid, IID_IXMLDOMNamedNodeMap))
+            return *out = static_cast<IXMLDOMNamedNodeMap*>(this), AddRef(), S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override {
+        ULONG left = InterlockedDecrement(&refs_);
+        if (!left) delete this;
+        return left;
+    }
+    DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
+    DOM_FORWARD(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
+    DOM_FORWARD(GetIDsOfNames, (REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d), (r, n, c, l, d))
+    DOM_FORWARD(Invoke, (DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e, UINT* a),
+                (d, r, l, f, p, v, e, a))
+    DOM_FORWARD(getNamedItem, (BSTR n, IXMLDOMNode** o), (n, o))
+    DOM_FORWARD(setNamedItem, (IXMLDOMNode* n, IXMLDOMNode** o), (n, o))
+    DOM_FORWARD(removeNamedItem, (BSTR n, IXMLDOMNode** o), (n, o))
+    STDMETHODIMP get_item(LONG index, IXMLDOMNode** node) override {
+        steps_->count += index + 1;
+        return inner_->get_item(index, node);
+    }
+    DOM_FORWARD(get_length, (LONG* n), (n))
+    DOM_FORWARD(getQualifiedItem, (BSTR b, BSTR n, IXMLDOMNode** o), (b, n, o))
+    DOM_FORWARD(removeQualifiedItem, (BSTR b, BSTR n, IXMLDOMNode** o), (b, n, o))
+    STDMETHODIMP nextNode(IXMLDOMNode** node) override {
+        ++steps_->count;
+        return inner_->nextNode(node);
+    }
+    DOM_FORWARD(reset, (), ())
+    DOM_FORWARD(get__newEnum, (IUnknown** e), (e))
+
+private:
+    comkit::ComPtr<IXMLDOMNamedNodeMap> inner_;
+    DomSteps* steps_;
+    volatile LONG refs_ = 1;
+};
+
+class CountingElement : public IXMLDOMElement {
+public:
+    CountingElement(IXMLDOMElement* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
+    virtual ~CountingElement() = default;
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IXMLDOMNode) ||
+            IsEqualIID(riid, IID_IXMLDOMElement))
+            return *out = static_cast<IXMLDOMElement*>(this), AddRef(), S_OK;
+        return inner_->QueryInterface(riid, out);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    ULONG References() const { return static_cast<ULONG>(refs_); }
+
+    DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
+    DOM_FORWARD(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
+    DOM_FORWARD(GetIDsOfNames, (REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d), (r, n, c, l, d))
+    DOM_FORWARD(Invoke, (DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e, UINT* a),
+                (d, r, l, f, p, v, e, a))
+    DOM_FORWARD(get_nodeName, (BSTR* n), (n))
+    DOM_FORWARD(get_nodeValue, (VARIANT* v), (v))
+    DOM_FORWARD(put_nodeValue, (VARIANT v), (v))
+    DOM_FORWARD(get_nodeType, (DOMNodeType* t), (t))
+    DOM_FORWARD(get_parentNode, (IXMLDOMNode** n), (n))
+    STDMETHODIMP get_childNodes(IXMLDOMNodeList** list) override {
+        comkit::ComPtr<IXMLDOMNodeList> real;
+        HRESULT hr = inner_->get_childNodes(real.Put());
+        *list = SUCCEEDED(hr) && real ? new CountingList<IXMLDOMNodeList>(real.Get(), steps_) : nullptr;
+        return hr;
+    }
+    DOM_FORWARD(get_firstChild, (IXMLDOMNode** n), (n))
+    DOM_FORWARD(get_lastChild, (IXMLDOMNode** n), (n))
+    DOM_FORWARD(get_previousSibling, (IXMLDOMNode** n), (n))
+    DOM_FORWARD(get_nextSibling, (IXMLDOMNode** n), (n))
+    STDMETHODIMP get_attributes(IXMLDOMNamedNodeMap** map) override {
+        comkit::ComPtr<IXMLDOMNamedNodeMap> real;
+        HRESULT hr = inner_->get_attributes(real.Put());
+        *map = SUCCEEDED(hr) && real ? new CountingList<IXMLDOMNamedNodeMap>(real.Get(), steps_) : nullptr;
+        return hr;
+    }
+    DOM_FORWARD(insertBefore, (IXMLDOMNode* n, VARIANT r, IXMLDOMNode** o), (n, r, o))
+    DOM_FORWARD(replaceChild, (IXMLDOMNode* n, IXMLDOMNode* r, IXMLDOMNode** o), (n, r, o))
+    DOM_FORWARD(removeChild, (IXMLDOMNode* n, IXMLDOMNode** o), (n, o))
+    DOM_FORWARD(appendChild, (IXMLDOMNode* n, IXMLDOMNode** o), (n, o))
+    DOM_FORWARD(hasChildNodes, (VARIANT_BOOL* b), (b))
+    DOM_FORWARD(get_ownerDocument, (IXMLDOMDocument** d), (d))
+    DOM_FORWARD(cloneNode, (VARIANT_BOOL d, IXMLDOMNode** o), (d, o))
+    DOM_FORWARD(get_nodeTypeString, (BSTR* t), (t))
+    DOM_FORWARD(get_text, (BSTR* t), (t))
+    DOM_FORWARD(put_text, (BSTR t), (t))
+    DOM_FORWARD(get_specified, (VARIANT_BOOL* b), (b))
+    DOM_FORWARD(get_definition, (IXMLDOMNode** n), (n))
+    DOM_FORWARD(get_nodeTypedValue, (VARIANT* v), (v))
+    DOM_FORWARD(put_nodeTypedValue, (VARIANT v), (v))
+    DOM_FORWARD(get_dataType, (VARIANT* v), (v))
+    DOM_FORWARD(put_dataType, (BSTR t), (t))
+    DOM_FORWARD(get_xml, (BSTR* x), (x))
+    DOM_FORWARD(transformNode, (IXMLDOMNode* s, BSTR* x), (s, x))
+    DOM_FORWARD(selectNodes, (BSTR q, IXMLDOMNodeList** l), (q, l))
+    DOM_FORWARD(selectSingleNode, (BSTR q, IXMLDOMNode** n), (q, n))
+    DOM_FORWARD(get_parsed, (VARIANT_BOOL* b), (b))
+    DOM_FORWARD(get_namespaceURI, (BSTR* n), (n))
+    DOM_FORWARD(get_prefix, (BSTR* p), (p))
+    DOM_FORWARD(get_baseName, (BSTR* n), (n))
+    DOM_FORWARD(transformNodeToObject, (IXMLDOMNode* s, VARIANT o), (s, o))
+    DOM_FORWARD(get_tagName, (BSTR* t), (t))
+    DOM_FORWARD(getAttribute, (BSTR n, VARIANT* v), (n, v))
+    DOM_FORWARD(setAttribute, (BSTR n, VARIANT v), (n, v))
+    DOM_FORWARD(removeAttribute, (BSTR n), (n))
+    DOM_FORWARD(getAttributeNode, (BSTR n, IXMLDOMAttribute** a), (n, a))
+    DOM_FORWARD(setAttributeNode, (IXMLDOMAttribute* a, IXMLDOMAttribute** o), (a, o))
+    DOM_FORWARD(removeAttributeNode, (IXMLDOMAttribute* a, IXMLDOMAttribute** o), (a, o))
+    DOM_FORWARD(getElementsByTagName, (BSTR t, IXMLDOMNodeList** l), (t, l))
+    DOM_FORWARD(normalize, (), ())
+
+private:
+    comkit::ComPtr<IXMLDOMElement> inner_;
+    DomSteps* steps_;
+    volatile LONG refs_ = 1;
+};
+
+#undef DOM_FORWARD
