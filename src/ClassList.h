@@ -25,5 +25,13 @@
     X(GroupTreeNodes, 160)            \
     X(ToolbarControls, 166)           \
     X(ToolbarListItemCollection, 178) \
+    X(Toolbar, 163)                   \
+    X(ToolbarButtonControl, 164)      \
+    X(ToolbarComboBoxControl, 165)    \
+    X(ToolbarLabelControl, 169)       \
+    X(ToolbarSeparatorControl, 170)   \
+    X(ToolbarTextBoxControl, 106)     \
+    X(ToolbarListItem, 179)           \
+    X(MWGridContent, 171)             \
     X(ViewContext, 167)               \
     X(DebugInformation, 168)

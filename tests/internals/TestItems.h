@@ -73,14 +73,48 @@ struct TestItemCounts {
     static inline std::function<void(LONG)> destroyed;
 };
 
-// The item interface with its own properties refused: the suites use only its clone methods
-// and the value behind ITestItemValue.
+// The item interface's methods beyond Clone, CopyTo, Equals and ClassName, where it has any:
+// the test items do not provide them.
 template <class Item>
-class ItemInterface : public comkit::DualInterface<Item> {};
+class TestItemDual : public comkit::DualInterface<Item> {};
+
+template <>
+class TestItemDual<ITMWToolbarControlBase> : public comkit::DualInterface<ITMWToolbarControlBase> {
+public:
+#define TEST_ITEM_NOTIMPL(name, type) \
+    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
+    TEST_ITEM_NOTIMPL(Name, BSTR)
+    TEST_ITEM_NOTIMPL(Width, double)
+    TEST_ITEM_NOTIMPL(Height, double)
+    TEST_ITEM_NOTIMPL(WidthUnit, BSTR)
+    TEST_ITEM_NOTIMPL(HeightUnit, BSTR)
+    TEST_ITEM_NOTIMPL(Kind, MwToolbarControlKindEnum)
+    TEST_ITEM_NOTIMPL(Enabled, VARIANT_BOOL)
+    TEST_ITEM_NOTIMPL(Action, BSTR)
+    TEST_ITEM_NOTIMPL(DisplayName, BSTR)
+    TEST_ITEM_NOTIMPL(ImageName, BSTR)
+    TEST_ITEM_NOTIMPL(IsClientSide, VARIANT_BOOL)
+    TEST_ITEM_NOTIMPL(StyleClassName, BSTR)
+#undef TEST_ITEM_NOTIMPL
+    STDMETHODIMP put_Name(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Width(double) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Height(double) override { return E_NOTIMPL; }
+    STDMETHODIMP put_WidthUnit(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_HeightUnit(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Kind(MwToolbarControlKindEnum) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Enabled(VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Action(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_DisplayName(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_ImageName(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_IsClientSide(VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP put_StyleClassName(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP GetWidthAndUnit(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetHeightAndUnit(BSTR*) override { return E_NOTIMPL; }
+};
 
 // A report-object item carries the common record; it has no text of its own.
 template <>
-class ItemInterface<ITMWReportObjectInstance>
+class TestItemDual<ITMWReportObjectInstance>
     : public ITMWReportObjectInstanceImpl<void, mwObjectInstanceKindFieldObject, ITMWReportObjectInstance> {
 public:
     HRESULT GetObjectTextCopy(BSTR*) override { return E_NOTIMPL; }
@@ -90,7 +124,8 @@ public:
 
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, ItemInterface<typename Traits::Item>, typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>, TestItemDual<typename Traits::Item>,
+                                   typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,
                   public ITestItemValue,
