@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "src/ClassTable.h"
-#include "vask_util/ta_error.h"
+#include "src/nestingguard.h"
 
 const comkit::InterfaceEntry CToolbarButtonControl::kInterfaces[] = {
     comkit::Expose<CToolbarButtonControl, ITMWToolbarButtonControl>(),
@@ -20,16 +20,19 @@ const comkit::InterfaceEntry CToolbarButtonControl::kInterfaces[] = {
 
 namespace {
 
-// Partners may form a cycle, and a long chain must not exhaust the stack.
-const int kMaxPartnerDepth = 256;
+// A long chain of partners must not exhaust the stack.
+struct PartnerNesting {
+    static constexpr int kMaxDepth = 256;
+    static constexpr const wchar_t* kWhat = L"A chain of partner controls";
+};
 
 // What one deep copy or compare has met along the partners, on this thread: the control each
 // button was copied into, and the pairs of buttons compared, equal while their compare runs.
+// Partners may form a cycle.
 struct PartnerWalk {
     std::map<IUnknown*, comkit::ComPtr<ITMWToolbarControlBase>> copies;
     std::map<std::pair<IUnknown*, IUnknown*>, bool> compares;
     std::vector<comkit::ComPtr<IUnknown>> seen;  // keeps the keys' objects, so no address is reused
-    int depth = 0;
 };
 thread_local PartnerWalk* t_walk = nullptr;
 
@@ -41,13 +44,12 @@ public:
             owned_ = std::make_unique<PartnerWalk>();
             t_walk = owned_.get();
         }
-        ++t_walk->depth;
     }
     ~PartnerWalkScope() {
-        --t_walk->depth;
         if (owned_) t_walk = nullptr;
     }
     PartnerWalk& Walk() { return *t_walk; }
+    void ThrowIfTooDeep() const { level_.ThrowIfTooDeep(); }
 
     // The object's identity, kept alive until the walk ends.
     IUnknown* Identity(IUnknown* object) {
@@ -59,6 +61,7 @@ public:
 
 private:
     std::unique_ptr<PartnerWalk> owned_;
+    NestingGuard<PartnerNesting> level_;
 };
 
 }  // namespace
@@ -114,9 +117,7 @@ HRESULT CToolbarButtonControl::CopyOrCompareOwn(ITMWToolbarButtonControl* other,
 HRESULT CToolbarButtonControl::CopyPartner(ITMWToolbarButtonControl* target, VARIANT_BOOL deep) {
     if (!deep || !partnerControl_) return target->put_PartnerControl(partnerControl_.Get());
     PartnerWalkScope scope;
-    if (scope.Walk().depth > kMaxPartnerDepth)
-        vask::ThrowComError(vask::kUserDefaultLanguage, E_FAIL, L"Partner controls are nested too deeply to copy",
-                            VASK_FILE, __LINE__, nullptr);
+    scope.ThrowIfTooDeep();
     scope.Walk().copies[scope.Identity(static_cast<ITMWToolbarButtonControl*>(this))] = target;
     auto made = scope.Walk().copies.find(scope.Identity(partnerControl_.Get()));
     if (made != scope.Walk().copies.end()) return target->put_PartnerControl(made->second.Get());
@@ -139,9 +140,7 @@ HRESULT CToolbarButtonControl::ComparePartner(ITMWToolbarButtonControl* other, V
     if (comkit::IsSameObject(partnerControl_.Get(), theirs.Get())) return S_OK;
 
     PartnerWalkScope scope;
-    if (scope.Walk().depth > kMaxPartnerDepth)
-        vask::ThrowComError(vask::kUserDefaultLanguage, E_FAIL, L"Partner controls are nested too deeply to compare",
-                            VASK_FILE, __LINE__, nullptr);
+    scope.ThrowIfTooDeep();
     const auto pair = std::make_pair(scope.Identity(static_cast<ITMWToolbarButtonControl*>(this)),
                                      scope.Identity(other));
     auto known = scope.Walk().compares.find(pair);

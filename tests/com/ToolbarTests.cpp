@@ -674,7 +674,7 @@ TEST(ToolbarControlClones, ALongPartnerChainMeetsTheDepthBound) {
     ComPtr<ITMWToolbarControlBase> clone;
     EXPECT_EQ(E_FAIL, chain[0]->Clone(VARIANT_TRUE, clone.Put()));
     EXPECT_FALSE(clone);
-    EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"nested too deeply"));
+    EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"partner controls nests deeper than 256 levels"));
     ASSERT_EQ(S_OK, chain[0]->Clone(VARIANT_FALSE, clone.Put())) << "a shallow clone does not follow partners";
 
     auto twin = PartnerRing(10000, false);
@@ -682,7 +682,7 @@ TEST(ToolbarControlClones, ALongPartnerChainMeetsTheDepthBound) {
     twin[0].As(twinFirst);
     VARIANT_BOOL equal = VARIANT_TRUE;
     EXPECT_EQ(E_FAIL, chain[0]->Equals(twinFirst.Get(), &equal));
-    EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"nested too deeply"));
+    EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"partner controls nests deeper than 256 levels"));
 
     // A chain of ordinary length is followed to its end.
     auto shortChain = PartnerRing(100, false, L"end");
