@@ -13,7 +13,10 @@
     X(RuntimeParagraphs, 117)         \
     X(TextLine, 109)                  \
     X(TextLines, 110)                 \
+    X(SectionInstance, 118)           \
+    X(GroupTreeNodeID, 119)           \
     X(SectionInstances, 121)          \
+    X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
     X(GridRowInstance, 137)           \
@@ -31,6 +34,7 @@
     X(RuntimeParagraphTabElement, 155) \
     X(TabUnit, 156)                   \
     X(TabUnits, 157)                  \
+    X(GroupTreeNode, 159)             \
     X(GroupTreeNodes, 160)            \
     X(ToolbarControls, 166)           \
     X(ToolbarListItemCollection, 178) \
