@@ -1,4 +1,4 @@
-// Loads a collection of N items from an XML element for growing N through the registered
+// bench_xml_load: loads a collection of N items from an XML element for growing N through the registered
 // library and prints the time per thousand items: a load linear in the document's size keeps
 // that figure flat as N doubles.
 #include <windows.h>
