@@ -23,9 +23,6 @@
 using comkit::Bstr;
 using comkit::ComPtr;
 
-// The benchmark's module has no string table of its own: the page reader gets no localised names.
-void* ModuleStringsHandle() { return nullptr; }
-
 namespace {
 
 CResComModule g_module;

@@ -123,7 +123,7 @@ TEST_F(PageStreamReading, SectionKindCodesMapToAreaSectionKinds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.code));
         MinimalPage p;
-        p.afterReport = [](Encoder& e) { TotallerNodeIDRecord{{0}, std::wstring(L"G")}.write(e); };
+        p.afterReport = [](Encoder& e) { TotallerNodeIDRecord{{0}, std::wstring(L"G"), std::nullopt}.write(e); };
         p.sections[0].code = c.code;
         p.sections[0].underlay = c.code == 64;
         ASSERT_EQ(S_OK, Parse(p));
@@ -159,7 +159,7 @@ TEST_F(PageStreamReading, GroupSectionsNameTheCurrentReportsNodeIds) {
     MinimalPage p;
     p.afterReport = [](Encoder& e) {
         TotallerNodeIDRecord{{4, 0, 12}, std::wstring(L"Region"), Text(std::wstring(L"Europe/Region"))}.write(e);
-        TotallerNodeIDRecord{{1}, std::wstring(L"Country")}.write(e);
+        TotallerNodeIDRecord{{1}, std::wstring(L"Country"), std::nullopt}.write(e);
     };
     p.sections[0].code = SectionRecord::GroupHeader;
     p.sections[0].nodeId = 0;
@@ -195,7 +195,7 @@ TEST_F(PageStreamReading, GroupSectionsNameTheCurrentReportsNodeIds) {
 
 TEST_F(PageStreamReading, ANodeIdWithAnEmptyPathHasAnEmptyDataContext) {
     MinimalPage p;
-    p.afterReport = [](Encoder& e) { TotallerNodeIDRecord{{}, std::wstring(L"All")}.write(e); };
+    p.afterReport = [](Encoder& e) { TotallerNodeIDRecord{{}, std::wstring(L"All"), std::nullopt}.write(e); };
     p.sections[0].code = SectionRecord::GroupFooter;
     ASSERT_EQ(S_OK, Parse(p));
     ASSERT_TRUE(Section()->TotallerNodeID());
@@ -358,10 +358,10 @@ TEST_F(PageStreamReading, RecordsThatNeedAParentRejectTheStreamWithoutOne) {
     };
     const Case cases[] = {
         {"section without a page", [](Encoder& e) { SectionRecord{}.write(e); }},
-        {"node id without a report", [](Encoder& e) { TotallerNodeIDRecord{{1}}.write(e); }},
+        {"node id without a report", [](Encoder& e) { TotallerNodeIDRecord{{1}, std::wstring(L""), std::nullopt}.write(e); }},
         {"section definition without a report", [](Encoder& e) { SectionObjectRecord(std::wstring(L"x")).write(e); }},
         {"string format without a field format", [](Encoder& e) { StringFormatRecord{}.write(e); }},
-        {"object format naming no style sheet", [](Encoder& e) { ObjectFormatRecord{0, 0, 0, 0}.write(e); }},
+        {"object format naming no style sheet", [](Encoder& e) { ObjectFormatRecord{0, 0, 0, 0, std::nullopt, std::nullopt}.write(e); }},
         {"section options naming no style sheet", [](Encoder& e) { SectionOptionsRecord{0, 0}.write(e); }},
     };
     for (const Case& c : cases) {
