@@ -6,12 +6,17 @@
     X(RuntimeTabStops, 177)           \
     X(FieldObjectInstance, 103)       \
     X(ReportObjectInstances, 105)     \
+    X(ChartObjectInstance, 107)       \
     X(FieldObjectInstanceInGrid, 112) \
     X(RuntimeParagraphs, 117)         \
     X(TextLines, 110)                 \
     X(SectionInstances, 121)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
+    X(MapObjectInstance, 132)         \
+    X(OleObjectInstance, 133)         \
+    X(FlashObjectInstance, 180)       \
+    X(BlobFieldObjectInstance, 134)   \
     X(GridRowInstance, 137)           \
     X(GridColumnInstance, 138)        \
     X(GridLabelInstance, 139)         \
