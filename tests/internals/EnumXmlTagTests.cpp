@@ -178,10 +178,10 @@ TEST(EnumXmlTagTables, AreListedInLoadOrderWithTheirCountsAndDefaults) {
     }
 }
 
-TEST(EnumXmlTagTables, HoldSevenHundredEightyFiveEntriesInAll) {
+TEST(EnumXmlTagTables, HoldSevenHundredEightySixEntriesInAll) {
     size_t total = 0;
     for (size_t i = 0; i < kEnumXmlTagTableCount; ++i) total += EnumXmlTagTables()[i].table->GetEntries().size();
-    EXPECT_EQ(785u, total);
+    EXPECT_EQ(786u, total);
 }
 
 TEST(EnumXmlTagTables, EachClassInstanceIsTheListedTable) {
