@@ -137,6 +137,9 @@ private:
     SAFEARRAY* CopyStreamBytes() {
         HGLOBAL block = nullptr;
         if (FAILED(GetHGlobalFromStream(imageData_.Get(), &block))) Raise(E_NOTIMPL);
+        // A stream that never held a byte has a block of size 0, which cannot be locked: it
+        // is an empty picture, not a failure.
+        if (GlobalSize(block) == 0) return EmptyArray();
         const void* memory = GlobalLock(block);
         if (!memory) Raise(E_UNEXPECTED);
         STATSTG stat = {};
@@ -165,6 +168,12 @@ private:
         if (size) std::memcpy(data, memory, static_cast<size_t>(size));
         SafeArrayUnaccessData(array);
         GlobalUnlock(block);
+        return array;
+    }
+
+    static SAFEARRAY* EmptyArray() {
+        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, 0);
+        if (!array) Raise(E_OUTOFMEMORY);
         return array;
     }
 
