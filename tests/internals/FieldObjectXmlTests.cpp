@@ -139,7 +139,9 @@ TEST(FieldObjectXml, TheRecordComesFirstThenTheFieldLayerThenTheCell) {
         VariantInit(&v);
         element->getAttribute(version.Get(), &v);
         EXPECT_EQ(VT_BSTR, V_VT(&v));
-        if (V_VT(&v) == VT_BSTR) EXPECT_STREQ(L"2", V_BSTR(&v));
+        if (V_VT(&v) == VT_BSTR) {
+            EXPECT_STREQ(L"2", V_BSTR(&v));
+        }
         VariantClear(&v);
     }
 }
