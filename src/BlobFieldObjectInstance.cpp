@@ -34,17 +34,12 @@ HRESULT CBlobFieldObjectInstance::CopyOrCompareLayer(ITMWBlobFieldObjectInstance
 // A save writes the name that the getters return: the owned copy follows a name set through
 // the companion interface.
 void CBlobFieldObjectInstance::SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    if (load) {
-        SerializeImageXml(element, true, context);
-        XmlLoadWalk walk(element, context);
-        WalkBlob(walk);
-        return;
-    }
-    _xml_util::WriteVersion(element, context, L"2");
-    SerializeImageXml(element, false, context);
-    fieldName_.RefreshOwned();
-    XmlSaveWalk walk(element, context);
-    WalkBlob(walk);
+    SerializeOverLayers(
+        element, load, context, [&](bool loading) { SerializeImageXml(element, loading, context); },
+        [&](auto& walk) {
+            if (!load) fieldName_.RefreshOwned();
+            WalkBlob(walk);
+        });
 }
 
 VELLUMARK_CLASS_CREATOR(BlobFieldObjectInstance, comkit::Creator<CBlobFieldObjectInstance>)

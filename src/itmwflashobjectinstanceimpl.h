@@ -80,23 +80,24 @@ public:
     // The record's and the image layer's elements, then "SWFLocation", "ParamNames",
     // "ParamValues" and "IsEmbedded". The borrowed lists are never saved.
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+        SerializeOverLayers(
+            element, load, context, [&](bool loading) { this->SerializeImageXml(element, loading, context); },
+            [&](auto& walk) {
+                if (!load) {
+                    swfLocation_.RefreshOwned();
+                    EnsureParamCollection(names_);
+                    EnsureParamCollection(values_);
+                }
+                WalkFlash(walk);
+            });
+        // A document without the element is of content that was not embedded.
         if (load) {
-            this->SerializeImageXml(element, true, context);
-            XmlLoadWalk walk(element, context);
-            WalkFlash(walk);
             bool embedded = false;
             _xml_util::ReadBoolElement(element, L"IsEmbedded", &embedded);
             isEmbedded_ = embedded ? VARIANT_TRUE : VARIANT_FALSE;
-            return;
+        } else {
+            _xml_util::WriteBoolElement(element, L"IsEmbedded", isEmbedded_ != VARIANT_FALSE);
         }
-        _xml_util::WriteVersion(element, context, L"2");
-        this->SerializeImageXml(element, false, context);
-        swfLocation_.RefreshOwned();
-        EnsureParamCollection(names_);
-        EnsureParamCollection(values_);
-        XmlSaveWalk walk(element, context);
-        WalkFlash(walk);
-        _xml_util::WriteBoolElement(element, L"IsEmbedded", isEmbedded_ != VARIANT_FALSE);
     }
 
 protected:

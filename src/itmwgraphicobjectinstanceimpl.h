@@ -20,6 +20,23 @@
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
+// The XML step of a layer over the image layer: on save version "2", the layers below, then
+// the layer's own elements (walk(saveWalker)); on load the layers below, then walk(loadWalker).
+// below(load) runs the layers below.
+template <class Below, class Walk>
+void SerializeOverLayers(IXMLDOMElement* element, bool load, ITPersistXmlContext* context, Below below, Walk walk) {
+    if (load) {
+        below(true);
+        XmlLoadWalk loading(element, context);
+        walk(loading);
+        return;
+    }
+    _xml_util::WriteVersion(element, context, L"2");
+    below(false);
+    XmlSaveWalk saving(element, context);
+    walk(saving);
+}
+
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
 class ITMWGraphicObjectInstanceImpl : public ITMWReportObjectInstanceImpl<T, Kind, Main> {
     using Record = ITMWReportObjectInstanceImpl<T, Kind, Main>;
@@ -90,16 +107,9 @@ protected:
 
     // The record's elements, then "ImageFormat" and "ImageByteArray"; the stream is never saved.
     void SerializeImageXml(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-        if (load) {
-            this->SerializeRecord(element, true, context);
-            XmlLoadWalk walk(element, context);
-            WalkImage(walk);
-            return;
-        }
-        _xml_util::WriteVersion(element, context, L"2");
-        this->SerializeRecord(element, false, context);
-        XmlSaveWalk walk(element, context);
-        WalkImage(walk);
+        SerializeOverLayers(
+            element, load, context, [&](bool loading) { this->SerializeRecord(element, loading, context); },
+            [&](auto& walk) { WalkImage(walk); });
     }
 
 private:
@@ -219,16 +229,9 @@ public:
     }
 
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-        if (load) {
-            this->SerializeImageXml(element, true, context);
-            XmlLoadWalk walk(element, context);
-            WalkAnalysis(walk);
-            return;
-        }
-        _xml_util::WriteVersion(element, context, L"2");
-        this->SerializeImageXml(element, false, context);
-        XmlSaveWalk walk(element, context);
-        WalkAnalysis(walk);
+        SerializeOverLayers(
+            element, load, context, [&](bool loading) { this->SerializeImageXml(element, loading, context); },
+            [&](auto& walk) { WalkAnalysis(walk); });
     }
 
 protected:

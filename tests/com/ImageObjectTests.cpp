@@ -13,12 +13,14 @@
 #include "quorbase.h"
 #include "richerror.h"
 #include "test_probe.h"
+#include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 using test::Bstr;
 using test::ComPtr;
+using test::StringList;
 
 namespace {
 
@@ -724,19 +726,6 @@ TEST_F(ImageXml, ABlobSavesTheNameItsGettersReturn) {
 
 // ---- the Flash object ----
 
-class StringList {
-public:
-    explicit StringList(const std::vector<const wchar_t*>& strings) : nodes_(strings.size()) {
-        for (size_t i = 0; i < strings.size(); ++i) {
-            nodes_[i].pString = const_cast<LPWSTR>(strings[i]);
-            nodes_[i].pNext = i + 1 < strings.size() ? &nodes_[i + 1] : nullptr;
-        }
-    }
-    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : &nodes_[0]; }
-
-private:
-    std::vector<_MWStringListNode> nodes_;
-};
 
 std::vector<std::wstring> Strings(StringCollection* strings) {
     std::vector<std::wstring> out;

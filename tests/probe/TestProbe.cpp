@@ -115,19 +115,24 @@ HRESULT ParseDocument(const wchar_t* xml, comkit::ComPtr<IXMLDOMDocument>& docum
     return first->QueryInterface(IID_IXMLDOMElement, object.PutVoid());
 }
 
+// The object's persistence and the "Object" element of the document xml.
+HRESULT Prepare(IUnknown* object, const wchar_t* xml, comkit::ComPtr<ITPersistXml>& persist,
+                comkit::ComPtr<IXMLDOMDocument>& document, comkit::ComPtr<IXMLDOMElement>& element) {
+    if (!object) return E_INVALIDARG;
+    HRESULT hr = object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+    return FAILED(hr) ? hr : ParseDocument(xml, document, element);
+}
+
 }  // namespace
 
 STDMETHODIMP CTestProbe::SaveXml(IUnknown* object, BSTR* xml) {
     if (!xml) return E_POINTER;
     *xml = nullptr;
-    if (!object) return E_INVALIDARG;
     comkit::ComPtr<ITPersistXml> persist;
-    HRESULT hr = object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-    if (FAILED(hr)) return hr;
     comkit::ComPtr<IXMLDOMDocument> document;
     comkit::ComPtr<IXMLDOMElement> element;
-    hr = ParseDocument(L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object/></Document>",
-                       document, element);
+    const wchar_t* empty = L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object/></Document>";
+    HRESULT hr = Prepare(object, empty, persist, document, element);
     if (FAILED(hr)) return hr;
     PlainXmlContext context;
     hr = persist->SaveToXml(element.Get(), 0, &context);
@@ -136,13 +141,10 @@ STDMETHODIMP CTestProbe::SaveXml(IUnknown* object, BSTR* xml) {
 }
 
 STDMETHODIMP CTestProbe::LoadXml(IUnknown* object, BSTR xml) {
-    if (!object) return E_INVALIDARG;
     comkit::ComPtr<ITPersistXml> persist;
-    HRESULT hr = object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-    if (FAILED(hr)) return hr;
     comkit::ComPtr<IXMLDOMDocument> document;
     comkit::ComPtr<IXMLDOMElement> element;
-    hr = ParseDocument(xml, document, element);
+    HRESULT hr = Prepare(object, xml, persist, document, element);
     if (FAILED(hr)) return hr;
     PlainXmlContext context;
     return persist->LoadFromXml(element.Get(), &context);

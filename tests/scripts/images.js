@@ -109,6 +109,13 @@ check("Flash SWFLocation after XML", back.SWFLocation, "menu.swf");
 check("Flash IsEmbedded after XML", back.IsEmbedded, true);
 check("Flash OffsetY after XML", back.OffsetY, 99);
 check("Flash equals after XML", back.Equals(flash), true);
+// A load that fails part-way (a nested type that is not registered) leaves the location at
+// the text it loaded, not at the freed one it had.
+var broken = xml.replace(/Marrowind\.StringCollection/g, "Marrowind.NoSuchThing");
+var target = new ActiveXObject("Marrowind.FlashObjectInstance");
+target.SWFLocation = "old.swf";
+check("a failing load", errorOf(function () { probe.LoadXml(target, broken); }), 0x800401F3);
+check("the location after a failing load", target.SWFLocation, "menu.swf");
 var clone = flash.Clone();
 check("Flash clone equals", clone.Equals(flash), true);
 clone.IsEmbedded = false;
