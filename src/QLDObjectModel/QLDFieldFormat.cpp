@@ -1,7 +1,9 @@
 #include "src/QLDObjectModel/QLDFieldFormat.h"
 
 #include "OutsideComponents.h"
+#include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/QLDStringFormat.h"
+#include "vask_util/ta_error.h"
 
 namespace {
 
@@ -44,5 +46,22 @@ CQLDFieldFormat::~CQLDFieldFormat() {
 }
 
 void CQLDFieldFormat::SetStringFormat(std::unique_ptr<CQLDStringFormat> format) { stringFormat_ = std::move(format); }
+
+BOOL CQLDFieldFormat::CreateObject(ITMWFieldFormat** out) const {
+    if (!out) return FALSE;
+    // This record is alive, so the cache is neither cleared nor replaced while it is read.
+    IClassFactory* factory = g_cache.factory;
+    if (!factory) vask::ThrowComError(0, E_FAIL, L"FieldFormat class factory not found", VASK_FILE, __LINE__, nullptr);
+    comkit::ComPtr<ITMWFieldFormat> format;
+    THROW_IF_FAILED(factory->CreateInstance(nullptr, IID_ITMWFieldFormat, format.PutVoid()));
+    if (stringFormat_) {
+        comkit::ComPtr<ITMWStringFieldFormat> stringFormat;
+        if (!stringFormat_->CreateObject(stringFormat.Put())) return FALSE;
+        // A field format that refuses the string format is handed out without it.
+        format->put_StringFormat(stringFormat.Get());
+    }
+    *out = format.Detach();
+    return TRUE;
+}
 
 IClassFactory* CQLDFieldFormat::CachedClassFactory() { return g_cache.factory; }

@@ -10,6 +10,7 @@
 #include "StreamEncoder.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
+#include "src/QLDObjectModel/QLDStringFormat.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark_internal.h"
 
@@ -155,6 +156,114 @@ TEST_F(SharedFormatting, AdornmentRecordsBecomeBorders) {
     EXPECT_EQ(S_OK, factory->GetBorderObject(1, none.Put()));
     EXPECT_FALSE(none);
     EXPECT_EQ(E_POINTER, factory->GetBorderObject(0, nullptr));
+}
+
+// Makes the outside field-format class unavailable while it lives, as on a machine without it.
+struct FieldFormatSwitchedOff {
+    FieldFormatSwitchedOff() { SetEnvironmentVariableW(L"VELLUMARK_TEST_NO_FIELDFORMAT", L"1"); }
+    ~FieldFormatSwitchedOff() { SetEnvironmentVariableW(L"VELLUMARK_TEST_NO_FIELDFORMAT", nullptr); }
+};
+
+std::wstring DescriptionOf(const _com_error& e) {
+    Bstr text;
+    if (e.ErrorInfo()) e.ErrorInfo()->GetDescription(text.Put());
+    return text.CStr();
+}
+
+TEST(FieldFormatCache, TheClassFactoryIsAskedForAgainOnlyAfterEveryRecordIsGone) {
+    ASSERT_EQ(nullptr, CQLDFieldFormat::CachedClassFactory()) << "no field-format record lives yet";
+    auto first = std::make_unique<CQLDFieldFormat>();
+    std::unique_ptr<CQLDFieldFormat> second;
+    {
+        FieldFormatSwitchedOff off;
+        second = std::make_unique<CQLDFieldFormat>();
+    }
+    // The first record found the class; the one made while it was missing shares that factory.
+    ASSERT_NE(nullptr, CQLDFieldFormat::CachedClassFactory());
+    ComPtr<ITMWFieldFormat> format;
+    EXPECT_TRUE(second->CreateObject(format.Put()));
+    EXPECT_TRUE(format);
+    first.reset();
+    second.reset();
+    EXPECT_EQ(nullptr, CQLDFieldFormat::CachedClassFactory()) << "the last record releases it";
+
+    std::unique_ptr<CQLDFieldFormat> missing, later;
+    {
+        FieldFormatSwitchedOff off;
+        missing = std::make_unique<CQLDFieldFormat>();
+    }
+    // The class is back, but the cache is not filled again while a record lives.
+    later = std::make_unique<CQLDFieldFormat>();
+    EXPECT_EQ(nullptr, CQLDFieldFormat::CachedClassFactory());
+    for (CQLDFieldFormat* record : {missing.get(), later.get()}) {
+        ComPtr<ITMWFieldFormat> none;
+        try {
+            record->CreateObject(none.Put());
+            ADD_FAILURE() << "built without a class factory";
+        } catch (const _com_error& e) {
+            EXPECT_EQ(E_FAIL, e.Error());
+            EXPECT_EQ(L"FieldFormat class factory not found", DescriptionOf(e));
+        }
+        EXPECT_FALSE(none);
+    }
+    missing.reset();
+    later.reset();
+    CQLDFieldFormat again;
+    EXPECT_NE(nullptr, CQLDFieldFormat::CachedClassFactory());
+    EXPECT_FALSE(again.CreateObject(nullptr));
+}
+
+TEST(FieldFormatCache, AFieldFormatCarriesTheLastStringFormatReadAfterIt) {
+    struct Case {
+        std::vector<StringFormatRecord> stringFormats;
+        LONG left, right, firstLine;
+    };
+    // An absent first-line indent keeps the indent object's own default, 0.
+    const Case cases[] = {{{{0, 1, 2, 3}, {0, 10, 20, std::nullopt}}, 10, 20, 0}, {{{0, 1, 2, -3}}, 1, 2, -3}};
+    for (const Case& c : cases) {
+        MinimalPage p;
+        p.afterReport = [&](Encoder& e) {
+            FieldFormatRecord{}.write(e);
+            for (const StringFormatRecord& s : c.stringFormats) s.write(e);
+            FieldFormatRecord{}.write(e);
+        };
+        comkit::ComObject<CQLDFactory>* factory = nullptr;
+        ASSERT_EQ(S_OK, comkit::ComObject<CQLDFactory>::Create(&factory));
+        ComPtr<ITMWQLDFactory> held(static_cast<ITMWQLDFactory*>(factory));
+        Encoder encoded = p.encode();
+        ComPtr<IStream> stream;
+        CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
+        ULONG written = 0;
+        stream->Write(encoded.data().data(), ULONG(encoded.data().size()), &written);
+        factory->ClearParseState();
+        ASSERT_EQ(S_OK, factory->ReadRecordStream(stream.Get()));
+
+        CQLDFieldFormat* record = nullptr;
+        ASSERT_TRUE(factory->GetFieldFormat(0, &record));
+        ComPtr<ITMWFieldFormat> format;
+        ASSERT_TRUE(record->CreateObject(format.Put()));
+        ComPtr<ITMWStringFieldFormat> stringFormat;
+        ASSERT_EQ(S_OK, format->get_StringFormat(stringFormat.Put()));
+        ASSERT_TRUE(stringFormat);
+        ComPtr<ITMWIndentAndSpacingFormat> indents;
+        ASSERT_EQ(S_OK, stringFormat->get_IndentAndSpacingFormat(indents.Put()));
+        ASSERT_TRUE(indents);
+        LONG v = -1;
+        indents->get_LeftIndent(&v);
+        EXPECT_EQ(c.left, v);
+        indents->get_RightIndent(&v);
+        EXPECT_EQ(c.right, v);
+        indents->get_FirstLineIndent(&v);
+        EXPECT_EQ(c.firstLine, v);
+
+        // The field format after it has none of its own.
+        ASSERT_TRUE(factory->GetFieldFormat(1, &record));
+        ComPtr<ITMWFieldFormat> bare;
+        ASSERT_TRUE(record->CreateObject(bare.Put()));
+        ComPtr<ITMWStringFieldFormat> none;
+        bare->get_StringFormat(none.Put());
+        EXPECT_FALSE(none);
+    }
 }
 
 }  // namespace
