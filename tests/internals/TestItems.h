@@ -11,6 +11,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "src/cloneable.h"
+#include "src/itmwdrawingobjectinstanceimpl.h"
 #include "src/itmwobjectimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
@@ -32,36 +33,54 @@ extern const wchar_t kItemFailureText[];
 // Publishes an error object for iid and returns kItemFailure.
 HRESULT FailWithErrorInfo(REFIID iid);
 
-struct ParagraphItem {
+template <class Item>
+class TestItemDual;
+
+// The base that implements an item interface's own methods below Clone and its siblings.
+struct PlainItem {
+    template <class T, class I>
+    using Base = TestItemDual<I>;
+};
+
+struct ParagraphItem : PlainItem {
     using Item = ITMWRuntimeParagraph;
     static constexpr const wchar_t* kTypeName = L"Test.ParagraphItem";
     static constexpr bool kDispatch = true;
 };
 // A paragraph item that does not answer IDispatch.
-struct BareParagraphItem {
+struct BareParagraphItem : PlainItem {
     using Item = ITMWRuntimeParagraph;
     static constexpr const wchar_t* kTypeName = L"Test.BareParagraphItem";
     static constexpr bool kDispatch = false;
 };
-struct TabStopItem {
+struct TabStopItem : PlainItem {
     using Item = ITMWTabStop;
     static constexpr const wchar_t* kTypeName = L"Test.TabStopItem";
     static constexpr bool kDispatch = true;
 };
-struct SectionItem {
+struct SectionItem : PlainItem {
     using Item = ITMWSectionInstance;
     static constexpr const wchar_t* kTypeName = L"Test.SectionItem";
     static constexpr bool kDispatch = true;
 };
-struct ReportObjectItem {
+struct ReportObjectItem : PlainItem {
     using Item = ITMWReportObjectInstance;
     static constexpr const wchar_t* kTypeName = L"Test.ReportObjectItem";
     static constexpr bool kDispatch = true;
 };
-struct ControlItem {
+struct ControlItem : PlainItem {
     using Item = ITMWToolbarControlBase;
     static constexpr const wchar_t* kTypeName = L"Test.ControlItem";
     static constexpr bool kDispatch = true;
+};
+// A drawing item: the drawing interface's methods come first, so Clone and its siblings sit
+// at other slots of the item interface.
+struct LineItem {
+    using Item = ITMWLineObjectInstance;
+    static constexpr const wchar_t* kTypeName = L"Test.LineItem";
+    static constexpr bool kDispatch = true;
+    template <class T, class I>
+    using Base = ITMWDrawingObjectInstanceImpl<T, I>;
 };
 
 // Counts shared by every kind of test item.
@@ -113,7 +132,8 @@ public:
 
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, TestItemDual<typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>,
+                                   typename Traits::template Base<CTestItem<Traits>, typename Traits::Item>,
                                    typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,
