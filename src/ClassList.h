@@ -16,6 +16,7 @@
     X(SectionInstance, 118)           \
     X(GroupTreeNodeID, 119)           \
     X(SectionInstances, 121)          \
+    X(PageObjectInstance, 122)        \
     X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
@@ -34,6 +35,7 @@
     X(RuntimeParagraphTabElement, 155) \
     X(TabUnit, 156)                   \
     X(TabUnits, 157)                  \
+    X(GroupTree, 158)                 \
     X(GroupTreeNode, 159)             \
     X(GroupTreeNodes, 160)            \
     X(ToolbarControls, 166)           \
