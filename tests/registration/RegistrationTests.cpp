@@ -14,6 +14,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
+#include "vellumark_internal.h"
 
 namespace {
 
@@ -386,6 +387,62 @@ TEST_F(RegistrationTest, UnregisteringStartsNothingForAnUnsafeServerPath) {
         test::ProcessRun run = UnregisterCountingProcesses();
         ASSERT_EQ(0u, run.exitCode);
         EXPECT_EQ(1u, run.processes) << "the library started a process for an unsafe path";
+    }
+}
+
+TEST_F(RegistrationTest, ALibraryLoadedBeforeItsClassesWereRegisteredHasItsTypeNamesOnceTheyAre) {
+    const std::wstring dir = test::BinDir() + L"registration-names\\";
+    const std::wstring copy = dir + L"vellumark.dll";
+    CreateDirectoryW(dir.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(test::LibraryPath().c_str(), copy.c_str(), FALSE));
+    ASSERT_EQ(0u, UnregisterCountingProcesses().exitCode);
+    ASSERT_FALSE(test::RegistryKeyExists(HKEY_CLASSES_ROOT, L"Marrowind13.RuntimeParagraphs.1"));
+
+    HMODULE module = LoadLibraryW(copy.c_str());
+    ASSERT_TRUE(module);
+    ASSERT_EQ(0u, Register());
+    {
+        auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
+            reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
+        ASSERT_TRUE(getClassObject);
+        ComPtr<IClassFactory> factory;
+        ASSERT_EQ(S_OK, getClassObject(CLSID_RuntimeParagraphs, IID_IClassFactory, factory.PutVoid()));
+        ComPtr<ITPersistXml> persist;
+        ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, IID_ITPersistXml, persist.PutVoid()));
+        Bstr name;
+        ASSERT_EQ(S_OK, persist->GetTypeName(name.Put()));
+        EXPECT_STREQ(L"Marrowind13.RuntimeParagraphs", name.Get()) << "read on first use, after the registration";
+    }
+    FreeLibrary(module);
+    DeleteFileW(copy.c_str());
+    RemoveDirectoryW(dir.c_str());
+}
+
+// What the README says must stand together: the library loads the locale library when it
+// starts, so a folder with the library alone does not register, and one with both does.
+TEST_F(RegistrationTest, AFolderNeedsTheLocaleLibraryBesideTheLibraryToRegister) {
+    const std::wstring alone = test::BinDir() + L"registration-alone\\";
+    const std::wstring pair = test::BinDir() + L"registration-pair\\";
+    for (const std::wstring& dir : {alone, pair}) {
+        CreateDirectoryW(dir.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(test::LibraryPath().c_str(), (dir + L"vellumark.dll").c_str(), FALSE));
+    }
+    ASSERT_TRUE(CopyFileW((test::BinDir() + L"lingtrove.dll").c_str(), (pair + L"lingtrove.dll").c_str(), FALSE));
+
+    // Each runs in its own folder, so that no locale library is found in the working folder.
+    EXPECT_NE(0u, test::RunAndWait(L"regsvr32 /s \"" + alone + L"vellumark.dll\"", alone.c_str()))
+        << "the library alone registered";
+    EXPECT_EQ(0u, test::RunAndWait(L"regsvr32 /s \"" + pair + L"vellumark.dll\"", pair.c_str()));
+    std::wstring server;
+    EXPECT_TRUE(test::ReadRegistryString(HKEY_CLASSES_ROOT, ServerKeyOfTabStops(), nullptr, &server));
+    EXPECT_EQ(Lower(pair + L"vellumark.dll"), Lower(server));
+
+    // The library of the build is registered again before the copies go.
+    EXPECT_EQ(0u, Register());
+    for (const std::wstring& dir : {alone, pair}) {
+        DeleteFileW((dir + L"vellumark.dll").c_str());
+        DeleteFileW((dir + L"lingtrove.dll").c_str());
+        RemoveDirectoryW(dir.c_str());
     }
 }
 

@@ -47,8 +47,9 @@ bool ReadRegistryDword(HKEY root, const std::wstring& key, const wchar_t* valueN
                        REGSAM view = KEY_WOW64_64KEY);
 bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view = KEY_WOW64_64KEY);
 
-// Runs a program of the Wine prefix and waits for it; its exit code.
-DWORD RunAndWait(const std::wstring& commandLine);
+// Runs a program of the Wine prefix and waits for it, in the given working folder or in this
+// process's; its exit code.
+DWORD RunAndWait(const std::wstring& commandLine, const wchar_t* folder = nullptr);
 
 struct ProcessRun {
     DWORD exitCode;
@@ -57,6 +58,22 @@ struct ProcessRun {
 // Runs a program in a job of its own and waits for it and for what it started (at most 30 s
 // more); (-1, 0) when it could not be started.
 ProcessRun RunAndCountProcesses(const std::wstring& commandLine);
+
+// Points one imported function of a loaded module at a replacement for as long as it lives,
+// so that a suite can make a platform call of the library fail (an allocation, say).
+class ImportPatch {
+public:
+    ImportPatch(HMODULE module, const char* dll, const char* function, void* replacement);
+    ~ImportPatch();
+    ImportPatch(const ImportPatch&) = delete;
+    ImportPatch& operator=(const ImportPatch&) = delete;
+    bool Patched() const { return slot_ != nullptr; }
+    void* Original() const { return original_; }
+
+private:
+    void** slot_ = nullptr;
+    void* original_ = nullptr;
+};
 
 template <class T>
 ComPtr<T> Create(REFCLSID clsid) {
