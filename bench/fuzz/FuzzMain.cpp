@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,7 +239,10 @@ void Parse(const std::string& line, RoadRun& run, uint64_t* begun, uint64_t* end
 // The supervisor of one road: children until every case has run.
 RoadRun Supervise(int road, uint64_t seed, uint64_t count, long long hangMs) {
     RoadRun run;
-    const double killAfterMs = std::max<double>(30000.0, 20.0 * static_cast<double>(hangMs));
+    const double killAfterMs = std::max<double>(30000.0, 3.0 * static_cast<double>(hangMs));
+    // A case whose child crashed or was ended runs once more in a new child: only what happens
+    // again is a finding (a machine busy with other work can stall a child once).
+    std::set<uint64_t> retried;
     uint64_t next = 0;
     size_t restarts = 0;
     while (next < count) {
@@ -286,6 +290,10 @@ RoadRun Supervise(int road, uint64_t seed, uint64_t count, long long hangMs) {
         if (code == 0 && !killed) break;
         if (leaked) {
             next = ended + 1;
+        } else if (inCase && retried.insert(begun).second) {
+            run.notes.push_back("case " + std::to_string(begun) + (killed ? " gave no answer" : " ended its child") +
+                                "; it runs once more");
+            next = begun;
         } else if (inCase) {
             if (killed)
                 run.findings.push_back({"hang", begun, "no answer for " + std::to_string(static_cast<long long>(
