@@ -10,8 +10,10 @@
     X(RuntimeStringFieldFormat, 173)  \
     X(FieldObjectInstance, 103)       \
     X(ReportObjectInstances, 105)     \
-    X(RuntimeParagraph, 108)          \
     X(FieldObjectInstanceInGrid, 112) \
+    X(NumericFieldObjectInstance, 111) \
+    X(NumericFieldObjectInstanceInGrid, 114) \
+    X(RuntimeParagraph, 108)          \
     X(RuntimeParagraphs, 117)         \
     X(TextLine, 109)                  \
     X(TextLines, 110)                 \

@@ -9,53 +9,23 @@
 
 #include "OutsideComponents.h"
 #include "richerror.h"
+#include "tests/com/ReportObjectSupport.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 using test::Bstr;
 using test::ComPtr;
+using reportobjects::As;
+using reportobjects::Equal;
+using reportobjects::StringList;
+using reportobjects::Text;
 
 namespace {
 
 ComPtr<ITMWFieldObjectInstance> NewField() { return test::Create<ITMWFieldObjectInstance>(CLSID_FieldObjectInstance); }
 ComPtr<ITMWFieldObjectInstanceInGrid> NewFieldInGrid() {
     return test::Create<ITMWFieldObjectInstanceInGrid>(CLSID_FieldObjectInstanceInGrid);
-}
-
-template <class I>
-ComPtr<I> As(IUnknown* object) {
-    ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
-
-// A field-string list owned by the test, as the page's arena would own it.
-class StringList {
-public:
-    explicit StringList(const std::vector<const wchar_t*>& strings) : nodes_(strings.size()) {
-        for (size_t i = 0; i < strings.size(); ++i) {
-            nodes_[i].pString = const_cast<LPWSTR>(strings[i]);
-            nodes_[i].pNext = i + 1 < strings.size() ? &nodes_[i + 1] : nullptr;
-        }
-    }
-    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : &nodes_[0]; }
-
-private:
-    std::vector<_MWStringListNode> nodes_;
-};
-
-std::wstring Text(ITMWReportObjectInstance* object) {
-    Bstr text;
-    EXPECT_EQ(S_OK, object->GetObjectText(text.Put()));
-    EXPECT_TRUE(text.Get()) << "an object text is never null";
-    return text.CStr();
-}
-
-bool Equal(ITMWReportObjectInstance* a, ITMWReportObjectInstance* b) {
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal == VARIANT_TRUE;
 }
 
 ComPtr<ITMWReportPartBookmark> NewBookmark(const wchar_t* partName) {

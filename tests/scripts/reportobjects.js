@@ -26,6 +26,11 @@ var field = [
     ["IsPrintTimeField", true], ["LeftAlignFixedLeft", true], ["RightAlignFixedRight", true],
     ["AllowClipping", true], ["FieldHasRawValue", true], ["RawData", 42.5]
 ];
+var numeric = [
+    ["FixedLeft", "A"], ["FixedLeftReserve", "a"], ["FixedRight", "G"], ["FixedRightReserve", "g"],
+    ["LeftFill", "B"], ["RightFill", "F"], ["Prefix", "C"], ["PrefixReserve", "c"], ["Suffix", "E"],
+    ["SuffixReserve", "e"]
+];
 var cell = [["RowNumber", 4], ["ColumnNumber", -5]];
 
 // [property, ProgID of the object it holds]
@@ -34,7 +39,9 @@ var fieldObjects = [["FontColor", "Marrowind.RuntimeFontColor"], ["FieldFormat",
 
 var classes = [
     ["FieldObjectInstance", [record, field], [recordObjects, fieldObjects]],
-    ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]]
+    ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]],
+    ["NumericFieldObjectInstance", [record, field, numeric], [recordObjects, fieldObjects]],
+    ["NumericFieldObjectInstanceInGrid", [record, field, numeric, cell], [recordObjects, fieldObjects]]
 ];
 
 function roundTrip(cls, obj, layers, objectLayers) {

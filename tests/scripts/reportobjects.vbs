@@ -65,6 +65,19 @@ Sub RoundTripField(o, n)
     Set o.FieldFormat = format : Check n & ".FieldFormat", o.FieldFormat.Equals(format), True
 End Sub
 
+Sub RoundTripNumeric(o, n)
+    o.FixedLeft = "A" : Check n & ".FixedLeft", o.FixedLeft, "A"
+    o.FixedLeftReserve = "a" : Check n & ".FixedLeftReserve", o.FixedLeftReserve, "a"
+    o.FixedRight = "G" : Check n & ".FixedRight", o.FixedRight, "G"
+    o.FixedRightReserve = "g" : Check n & ".FixedRightReserve", o.FixedRightReserve, "g"
+    o.LeftFill = "B" : Check n & ".LeftFill", o.LeftFill, "B"
+    o.RightFill = "F" : Check n & ".RightFill", o.RightFill, "F"
+    o.Prefix = "C" : Check n & ".Prefix", o.Prefix, "C"
+    o.PrefixReserve = "c" : Check n & ".PrefixReserve", o.PrefixReserve, "c"
+    o.Suffix = "E" : Check n & ".Suffix", o.Suffix, "E"
+    o.SuffixReserve = "e" : Check n & ".SuffixReserve", o.SuffixReserve, "e"
+End Sub
+
 Sub RoundTripCell(o, n)
     o.RowNumber = 4 : Check n & ".RowNumber", o.RowNumber, 4
     o.ColumnNumber = -5 : Check n & ".ColumnNumber", o.ColumnNumber, -5
@@ -88,6 +101,22 @@ RoundTripRecord f, "FieldObjectInstanceInGrid"
 RoundTripField f, "FieldObjectInstanceInGrid"
 RoundTripCell f, "FieldObjectInstanceInGrid"
 CheckClone f, "FieldObjectInstanceInGrid"
+
+Set f = CreateObject("Marrowind.NumericFieldObjectInstance")
+Check "NumericFieldObjectInstance Kind", f.Kind, 3
+Check "NumericFieldObjectInstance FixedLeft of a new object", IsNull(f.FixedLeft) Or f.FixedLeft = "", True
+RoundTripRecord f, "NumericFieldObjectInstance"
+RoundTripField f, "NumericFieldObjectInstance"
+RoundTripNumeric f, "NumericFieldObjectInstance"
+CheckClone f, "NumericFieldObjectInstance"
+
+Set f = CreateObject("Marrowind13.NumericFieldObjectInstanceInGrid.1")
+Check "NumericFieldObjectInstanceInGrid Kind", f.Kind, 4
+RoundTripRecord f, "NumericFieldObjectInstanceInGrid"
+RoundTripField f, "NumericFieldObjectInstanceInGrid"
+RoundTripNumeric f, "NumericFieldObjectInstanceInGrid"
+RoundTripCell f, "NumericFieldObjectInstanceInGrid"
+CheckClone f, "NumericFieldObjectInstanceInGrid"
 
 WScript.Echo passed & " passed, " & failed & " failed"
 If failed > 0 Then WScript.Quit 1

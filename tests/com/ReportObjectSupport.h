@@ -1,0 +1,68 @@
+#pragma once
+// What the report-object suites share: interface queries, field-string lists that the test
+// owns as a page's arena would, the object text and Equals as plain values, saved elements'
+// child names.
+#include <windows.h>
+#include <msxml2.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TestSupport.h"
+#include "vellumark.h"
+
+namespace reportobjects {
+
+template <class I>
+test::ComPtr<I> As(IUnknown* object) {
+    test::ComPtr<I> result;
+    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
+    return result;
+}
+
+class StringList {
+public:
+    explicit StringList(const std::vector<const wchar_t*>& strings) : nodes_(strings.size()) {
+        for (size_t i = 0; i < strings.size(); ++i) {
+            nodes_[i].pString = const_cast<LPWSTR>(strings[i]);
+            nodes_[i].pNext = i + 1 < strings.size() ? &nodes_[i + 1] : nullptr;
+        }
+    }
+    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : &nodes_[0]; }
+
+private:
+    std::vector<_MWStringListNode> nodes_;
+};
+
+inline std::wstring Text(ITMWReportObjectInstance* object) {
+    test::Bstr text;
+    EXPECT_EQ(S_OK, object->GetObjectText(text.Put()));
+    EXPECT_TRUE(text.Get()) << "an object text is never null";
+    return text.CStr();
+}
+
+inline bool Equal(ITMWReportObjectInstance* a, ITMWReportObjectInstance* b) {
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, a->Equals(b, &equal));
+    return equal == VARIANT_TRUE;
+}
+
+// The names of an element's children, in document order.
+inline std::vector<std::wstring> ChildNames(IXMLDOMElement* element) {
+    std::vector<std::wstring> names;
+    test::ComPtr<IXMLDOMNode> node;
+    element->get_firstChild(node.Put());
+    while (node) {
+        test::Bstr name;
+        node->get_nodeName(name.Put());
+        names.push_back(name.CStr());
+        test::ComPtr<IXMLDOMNode> next;
+        node->get_nextSibling(next.Put());
+        node = next;
+    }
+    return names;
+}
+
+}  // namespace reportobjects
