@@ -129,15 +129,7 @@ public:
         return text_.Point(pText, VASK_FILE, __LINE__, [this](TextBuffer& text) { AppendFieldStrings(text); });
     }
     STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
-        if (!pvbCanBeDrillDown) return E_POINTER;
-        switch (fieldType_) {
-            case mwRuntimeFieldKindDatabaseField:
-            case mwRuntimeFieldKindFormulaField:
-            case mwRuntimeFieldKindSummaryField:
-            case mwRuntimeFieldKindGroupNameField: *pvbCanBeDrillDown = VARIANT_TRUE; break;
-            default: *pvbCanBeDrillDown = VARIANT_FALSE; break;
-        }
-        return S_OK;
+        return FieldCanBeDrillDown(fieldType_, pvbCanBeDrillDown);
     }
 
     // The layer's part of the class routine: the record first, then the field properties.

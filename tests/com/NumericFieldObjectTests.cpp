@@ -96,12 +96,7 @@ TEST(NumericFieldObject, AffixesFrameTheFirstFieldStringOnly) {
         ASSERT_EQ(S_OK, numeric->put_FieldValueType(c.type));
         ASSERT_EQ(S_OK, As<ITMWFieldObjectInstanceEx>(numeric.Get())->setFieldStrings(list.Head()));
         EXPECT_EQ(c.expected, Text(numeric.Get()));
-        LPWSTR first = nullptr, second = nullptr;
-        auto ex = As<ITMWReportObjectInstanceEx>(numeric.Get());
-        ASSERT_EQ(S_OK, ex->GetObjectText(&first));
-        ASSERT_EQ(S_OK, ex->GetObjectText(&second));
-        EXPECT_STREQ(c.expected, first);
-        EXPECT_EQ(first, second) << "the companion hands out the object's own buffer";
+        reportobjects::ExpectCompanionText(numeric.Get(), c.expected);
     }
 }
 

@@ -43,6 +43,18 @@ inline std::wstring Text(ITMWReportObjectInstance* object) {
     return text.CStr();
 }
 
+// The companion GetObjectText: the expected text, in the object's own buffer (the same
+// pointer on every call).
+inline void ExpectCompanionText(IUnknown* object, const wchar_t* expected) {
+    auto ex = As<ITMWReportObjectInstanceEx>(object);
+    ASSERT_TRUE(ex);
+    LPWSTR first = nullptr, second = nullptr;
+    ASSERT_EQ(S_OK, ex->GetObjectText(&first));
+    ASSERT_EQ(S_OK, ex->GetObjectText(&second));
+    EXPECT_STREQ(expected, first);
+    EXPECT_EQ(first, second) << "the companion hands out the object's own buffer";
+}
+
 inline bool Equal(ITMWReportObjectInstance* a, ITMWReportObjectInstance* b) {
     VARIANT_BOOL equal = VARIANT_FALSE;
     EXPECT_EQ(S_OK, a->Equals(b, &equal));

@@ -31,17 +31,25 @@ var numeric = [
     ["LeftFill", "B"], ["RightFill", "F"], ["Prefix", "C"], ["PrefixReserve", "c"], ["Suffix", "E"],
     ["SuffixReserve", "e"]
 ];
+var text = [["StartLineNumber", 2], ["EndLineNumber", 9], ["VerticalStartOffset", -30]];
+var stringField = [["FieldName", "{Customer.Name}"], ["FieldType", 8], ["FieldValueType", 13], ["IsConstantField", true]];
 var cell = [["RowNumber", 4], ["ColumnNumber", -5]];
 
 // [property, ProgID of the object it holds]
 var recordObjects = [["Border", "Marrowind.RuntimeBorder"], ["ReportPartBookmark", "Marrowind.ReportPartBookmark"]];
 var fieldObjects = [["FontColor", "Marrowind.RuntimeFontColor"], ["FieldFormat", "Marrowind.FieldFormat"]];
+// The paragraphs are made again on first use after a null: a new, empty collection.
+var textObjects = [["Paragraphs", "Marrowind.RuntimeParagraphs", "made on first use"]];
 
 var classes = [
     ["FieldObjectInstance", [record, field], [recordObjects, fieldObjects]],
     ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]],
     ["NumericFieldObjectInstance", [record, field, numeric], [recordObjects, fieldObjects]],
-    ["NumericFieldObjectInstanceInGrid", [record, field, numeric, cell], [recordObjects, fieldObjects]]
+    ["NumericFieldObjectInstanceInGrid", [record, field, numeric, cell], [recordObjects, fieldObjects]],
+    ["TextObjectInstance", [record, text], [recordObjects, textObjects]],
+    ["TextObjectInstanceInGrid", [record, text, cell], [recordObjects, textObjects]],
+    ["StringFieldObjectInstance", [record, text, stringField], [recordObjects, textObjects]],
+    ["StringFieldObjectInstanceInGrid", [record, text, stringField, cell], [recordObjects, textObjects]]
 ];
 
 function roundTrip(cls, obj, layers, objectLayers) {
@@ -59,7 +67,11 @@ function roundTrip(cls, obj, layers, objectLayers) {
             obj[prop] = held;
             check(cls + "." + prop + " holds the object given", obj[prop].Equals(held), true);
             obj[prop] = null;
-            check(cls + "." + prop + " = null", obj[prop], null);
+            if (objectLayers[l][i][2]) {
+                check(cls + "." + prop + " = null, then read", obj[prop].Count, 0);
+            } else {
+                check(cls + "." + prop + " = null", obj[prop], null);
+            }
             obj[prop] = held;
         }
     }
@@ -77,6 +89,33 @@ for (var c = 0; c < classes.length; c++) {
     check(cls + " shallow clone shares Border", shallow.Border.Equals(obj.Border), true);
     check(cls + " ClassName", obj.ClassName, "Marrowind13." + cls);
 }
+
+// The default text: one paragraph with one line showing the string; a null string shows nothing.
+var shown = new ActiveXObject("Marrowind.StringFieldObjectInstanceInGrid");
+shown.SetUpDefaultObject("Ab c");
+check("SetUpDefaultObject StartLineNumber", shown.StartLineNumber, 1);
+check("SetUpDefaultObject EndLineNumber", shown.EndLineNumber, 1);
+check("SetUpDefaultObject paragraphs", shown.Paragraphs.Count, 1);
+check("SetUpDefaultObject lines", shown.Paragraphs.Item(0).TextLines.Count, 1);
+check("SetUpDefaultObject text", shown.GetObjectText(), "Ab c");
+var blank = new ActiveXObject("Marrowind.TextObjectInstance");
+blank.SetUpDefaultObject("");
+check("SetUpDefaultObject(\"\") text", blank.GetObjectText(), "");
+check("a new text object's text", new ActiveXObject("Marrowind.TextObjectInstance").GetObjectText(), "");
+
+// A string field can take a text object's values, not the other way round.
+var plainText = new ActiveXObject("Marrowind.TextObjectInstance");
+var stringFieldTarget = new ActiveXObject("Marrowind.StringFieldObjectInstance");
+plainText.CopyTo(stringFieldTarget);
+check("text into string field copies Kind", stringFieldTarget.Kind, 5);
+var refused = 0;
+try {
+    stringFieldTarget.CopyTo(plainText);
+} catch (e) {
+    refused = e.number;
+}
+check("string field into text", refused, 0x80004002 | 0);
+check("string field equals text", stringFieldTarget.Equals(plainText), false);
 
 // A report object goes into a section's collection and is found there again.
 var section = new ActiveXObject("Marrowind.SectionInstance");

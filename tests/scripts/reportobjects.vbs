@@ -78,6 +78,22 @@ Sub RoundTripNumeric(o, n)
     o.SuffixReserve = "e" : Check n & ".SuffixReserve", o.SuffixReserve, "e"
 End Sub
 
+Sub RoundTripText(o, n)
+    Dim paragraphs
+    o.StartLineNumber = 2 : Check n & ".StartLineNumber", o.StartLineNumber, 2
+    o.EndLineNumber = 9 : Check n & ".EndLineNumber", o.EndLineNumber, 9
+    o.VerticalStartOffset = -30 : Check n & ".VerticalStartOffset", o.VerticalStartOffset, -30
+    Set paragraphs = CreateObject("Marrowind.RuntimeParagraphs")
+    Set o.Paragraphs = paragraphs : Check n & ".Paragraphs", o.Paragraphs Is paragraphs, True
+End Sub
+
+Sub RoundTripStringField(o, n)
+    o.FieldName = "{Customer.Name}" : Check n & ".FieldName", o.FieldName, "{Customer.Name}"
+    o.FieldType = 8 : Check n & ".FieldType", o.FieldType, 8
+    o.FieldValueType = 13 : Check n & ".FieldValueType", o.FieldValueType, 13
+    o.IsConstantField = True : Check n & ".IsConstantField", o.IsConstantField, True
+End Sub
+
 Sub RoundTripCell(o, n)
     o.RowNumber = 4 : Check n & ".RowNumber", o.RowNumber, 4
     o.ColumnNumber = -5 : Check n & ".ColumnNumber", o.ColumnNumber, -5
@@ -117,6 +133,40 @@ RoundTripField f, "NumericFieldObjectInstanceInGrid"
 RoundTripNumeric f, "NumericFieldObjectInstanceInGrid"
 RoundTripCell f, "NumericFieldObjectInstanceInGrid"
 CheckClone f, "NumericFieldObjectInstanceInGrid"
+
+Dim textClasses, c, kinds, k
+textClasses = Array("TextObjectInstance", "TextObjectInstanceInGrid", "StringFieldObjectInstance", _
+                    "StringFieldObjectInstanceInGrid")
+kinds = Array(5, 6, 7, 8)
+For k = 0 To 3
+    c = textClasses(k)
+    Set f = CreateObject("Marrowind." & c)
+    Check c & " Kind", f.Kind, kinds(k)
+    Check c & " ClassName", f.ClassName, "Marrowind13." & c
+    Check c & " GetObjectText of a new object", f.GetObjectText(), ""
+    RoundTripRecord f, c
+    RoundTripText f, c
+    If k >= 2 Then RoundTripStringField f, c
+    If k = 1 Or k = 3 Then RoundTripCell f, c
+    CheckClone f, c
+Next
+
+' The default text: "Ab c" in one paragraph of one line; a null or empty string shows nothing.
+Set f = CreateObject("Marrowind.TextObjectInstance")
+f.SetUpDefaultObject "Ab c"
+Check "SetUpDefaultObject StartLineNumber", f.StartLineNumber, 1
+Check "SetUpDefaultObject EndLineNumber", f.EndLineNumber, 1
+Check "SetUpDefaultObject VerticalStartOffset", f.VerticalStartOffset, 0
+Check "SetUpDefaultObject paragraphs", f.Paragraphs.Count, 1
+Check "SetUpDefaultObject lines", f.Paragraphs(0).TextLines.Count, 1
+Check "SetUpDefaultObject text", f.GetObjectText(), "Ab c"
+Set f = CreateObject("Marrowind.TextObjectInstance")
+f.SetUpDefaultObject vbNullString
+Check "SetUpDefaultObject null text", f.GetObjectText(), ""
+Set f = CreateObject("Marrowind.StringFieldObjectInstance")
+f.SetUpDefaultObject ""
+Check "SetUpDefaultObject empty text", f.GetObjectText(), ""
+Check "SetUpDefaultObject empty paragraphs", f.Paragraphs.Count, 1
 
 WScript.Echo passed & " passed, " & failed & " failed"
 If failed > 0 Then WScript.Quit 1
