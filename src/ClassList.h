@@ -11,6 +11,7 @@
     X(FieldObjectInstance, 103)       \
     X(TextObjectInstance, 104)        \
     X(ReportObjectInstances, 105)     \
+    X(ChartObjectInstance, 107)       \
     X(FieldObjectInstanceInGrid, 112) \
     X(NumericFieldObjectInstance, 111) \
     X(NumericFieldObjectInstanceInGrid, 114) \
@@ -28,6 +29,10 @@
     X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
+    X(MapObjectInstance, 132)         \
+    X(OleObjectInstance, 133)         \
+    X(FlashObjectInstance, 180)       \
+    X(BlobFieldObjectInstance, 134)   \
     X(GridRowInstance, 137)           \
     X(GridColumnInstance, 138)        \
     X(GridLabelInstance, 139)         \

@@ -10,6 +10,7 @@
 #include "OutsideComponents.h"
 #include "richerror.h"
 #include "tests/com/ReportObjectSupport.h"
+#include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -18,8 +19,8 @@ using test::Bstr;
 using test::ComPtr;
 using reportobjects::As;
 using reportobjects::Equal;
-using reportobjects::StringList;
 using reportobjects::Text;
+using test::StringList;
 
 namespace {
 

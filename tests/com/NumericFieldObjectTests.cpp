@@ -8,16 +8,17 @@
 
 #include "tests/com/ReportObjectSupport.h"
 #include "tests/com/XmlSupport.h"
+#include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 using reportobjects::As;
 using reportobjects::Equal;
-using reportobjects::StringList;
 using reportobjects::Text;
 using test::Bstr;
 using test::ComPtr;
+using test::StringList;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the report-object suites share: interface queries, field-string lists that the test
-// owns as a page's arena would, the object text and Equals as plain values, saved elements'
-// child names.
+// What the report-object suites share: interface queries, the object text and Equals as plain
+// values, saved elements' child names.
 #include <windows.h>
 #include <msxml2.h>
 
@@ -21,20 +20,6 @@ test::ComPtr<I> As(IUnknown* object) {
     if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
     return result;
 }
-
-class StringList {
-public:
-    explicit StringList(const std::vector<const wchar_t*>& strings) : nodes_(strings.size()) {
-        for (size_t i = 0; i < strings.size(); ++i) {
-            nodes_[i].pString = const_cast<LPWSTR>(strings[i]);
-            nodes_[i].pNext = i + 1 < strings.size() ? &nodes_[i + 1] : nullptr;
-        }
-    }
-    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : &nodes_[0]; }
-
-private:
-    std::vector<_MWStringListNode> nodes_;
-};
 
 inline std::wstring Text(ITMWReportObjectInstance* object) {
     test::Bstr text;

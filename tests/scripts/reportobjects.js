@@ -34,12 +34,18 @@ var numeric = [
 var text = [["StartLineNumber", 2], ["EndLineNumber", 9], ["VerticalStartOffset", -30]];
 var stringField = [["FieldName", "{Customer.Name}"], ["FieldType", 8], ["FieldValueType", 13], ["IsConstantField", true]];
 var cell = [["RowNumber", 4], ["ColumnNumber", -5]];
+var image = [["ImageFormat", 5]];
+var analysis = [["AnalysisGridType", 3]];
+var blob = [["FieldName", "{Pictures.Photo}"]];
+var flash = [["SWFLocation", "intro.swf"], ["IsEmbedded", true]];
 
-// [property, ProgID of the object it holds]
+// [property, ProgID of the object it holds, optional test of what a read gives after null]
 var recordObjects = [["Border", "Marrowind.RuntimeBorder"], ["ReportPartBookmark", "Marrowind.ReportPartBookmark"]];
 var fieldObjects = [["FontColor", "Marrowind.RuntimeFontColor"], ["FieldFormat", "Marrowind.FieldFormat"]];
 // The paragraphs are made again on first use after a null: a new, empty collection.
-var textObjects = [["Paragraphs", "Marrowind.RuntimeParagraphs", "made on first use"]];
+var textObjects = [["Paragraphs", "Marrowind.RuntimeParagraphs", function (p) { return p !== null && p.Count === 0; }]];
+// A picture set to null is built again, empty, by the next read (the object has no stream).
+var imageObjects = [["ImageByteArray", "Marrowind.ByteArray", function (a) { return a !== null && a.Size === 0; }]];
 
 var classes = [
     ["FieldObjectInstance", [record, field], [recordObjects, fieldObjects]],
@@ -49,7 +55,12 @@ var classes = [
     ["TextObjectInstance", [record, text], [recordObjects, textObjects]],
     ["TextObjectInstanceInGrid", [record, text, cell], [recordObjects, textObjects]],
     ["StringFieldObjectInstance", [record, text, stringField], [recordObjects, textObjects]],
-    ["StringFieldObjectInstanceInGrid", [record, text, stringField, cell], [recordObjects, textObjects]]
+    ["StringFieldObjectInstanceInGrid", [record, text, stringField, cell], [recordObjects, textObjects]],
+    ["OleObjectInstance", [record, image], [recordObjects, imageObjects]],
+    ["BlobFieldObjectInstance", [record, image, blob], [recordObjects, imageObjects]],
+    ["FlashObjectInstance", [record, image, flash], [recordObjects, imageObjects]],
+    ["ChartObjectInstance", [record, image, analysis], [recordObjects, imageObjects]],
+    ["MapObjectInstance", [record, image, analysis], [recordObjects, imageObjects]]
 ];
 
 function roundTrip(cls, obj, layers, objectLayers) {
@@ -67,11 +78,9 @@ function roundTrip(cls, obj, layers, objectLayers) {
             obj[prop] = held;
             check(cls + "." + prop + " holds the object given", obj[prop].Equals(held), true);
             obj[prop] = null;
-            if (objectLayers[l][i][2]) {
-                check(cls + "." + prop + " = null, then read", obj[prop].Count, 0);
-            } else {
-                check(cls + "." + prop + " = null", obj[prop], null);
-            }
+            var afterNull = objectLayers[l][i][2];
+            if (afterNull) check(cls + "." + prop + " = null, then read", afterNull(obj[prop]), true);
+            else check(cls + "." + prop + " = null", obj[prop], null);
             obj[prop] = held;
         }
     }
