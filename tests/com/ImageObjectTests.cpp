@@ -90,14 +90,15 @@ struct FailingLongBstrs : test::ImportPatch {
     }
 };
 
-// Stands in for a class whose creation fails, registered for this process while it lives.
-class RefusingFactory : public IClassFactory {
+// Stands in for a class of this process while it lives: it hands out the object it was given,
+// or refuses to create one when it was given none.
+class StandInFactory : public IClassFactory {
 public:
     static constexpr HRESULT kRefusal = E_ACCESSDENIED;
-    explicit RefusingFactory(REFCLSID clsid) {
+    StandInFactory(REFCLSID clsid, IUnknown* object) : object_(object) {
         registered_ = SUCCEEDED(CoRegisterClassObject(clsid, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_));
     }
-    ~RefusingFactory() { Revoke(); }
+    ~StandInFactory() { Revoke(); }
     bool Registered() const { return registered_; }
     void Revoke() {
         if (registered_) CoRevokeClassObject(cookie_);
@@ -109,12 +110,51 @@ public:
     }
     STDMETHODIMP_(ULONG) AddRef() override { return 2; }
     STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** out) override { return *out = nullptr, kRefusal; }
+    STDMETHODIMP CreateInstance(IUnknown*, REFIID riid, void** out) override {
+        *out = nullptr;
+        return object_ ? object_->QueryInterface(riid, out) : kRefusal;
+    }
     STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 
 private:
+    IUnknown* object_;
     DWORD cookie_ = 0;
     bool registered_ = false;
+};
+
+// A byte array that refuses every fill with an error of its own, and counts the arrays it
+// was offered.
+class RefusingByteArray : public ByteArray {
+public:
+    static constexpr HRESULT kFailure = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0B17);
+    int offered = 0;
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, __uuidof(ByteArray)))
+            return *out = static_cast<ByteArray*>(this), S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP AttachArray(SAFEARRAY* bytes, VARIANT_BOOL) override {
+        if (bytes) ++offered;
+        ComPtr<ICreateErrorInfo> create;
+        CreateErrorInfo(create.Put());
+        create->SetDescription(const_cast<LPOLESTR>(L"the bytes were refused"));
+        ComPtr<IErrorInfo> info;
+        create.As(info);
+        SetErrorInfo(0, info.Get());
+        return kFailure;
+    }
+    STDMETHODIMP get_Data(SAFEARRAY**) override { return E_NOTIMPL; }
+    STDMETHODIMP get_Size(LONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP Clone(VARIANT_BOOL, ByteArray**) override { return E_NOTIMPL; }
+    STDMETHODIMP Equals(ByteArray*, VARIANT_BOOL*) override { return E_NOTIMPL; }
 };
 
 // ---- the picture ----
@@ -239,10 +279,10 @@ TEST(ImagePicture, AFailedAllocationHoldsNothingAndTheNextCallSucceeds) {
 TEST(ImagePicture, AByteArrayThatCannotBeCreatedIsTriedAgain) {
     auto ole = NewOle();
     ole->put_ImageData(GlobalStream({4, 5, 6}).Get());
-    RefusingFactory refusing(outside::CLSID_ByteArray);
+    StandInFactory refusing(outside::CLSID_ByteArray, nullptr);
     ASSERT_TRUE(refusing.Registered());
     ComPtr<ByteArray> array;
-    EXPECT_EQ(RefusingFactory::kRefusal, ole->get_ImageByteArray(array.Put()));
+    EXPECT_EQ(StandInFactory::kRefusal, ole->get_ImageByteArray(array.Put()));
     EXPECT_FALSE(array);
     std::wstring description = ErrorDescription();
     const std::wstring suffix = L" - ByteArray";
@@ -252,6 +292,33 @@ TEST(ImagePicture, AByteArrayThatCannotBeCreatedIsTriedAgain) {
     refusing.Revoke();
     ASSERT_EQ(S_OK, ole->get_ImageByteArray(array.Put()));
     EXPECT_EQ((std::vector<uint8_t>{4, 5, 6}), BytesOf(array.Get()));
+}
+
+TEST(ImagePicture, AByteArrayThatRefusesTheBytesIsNotKept) {
+    auto ole = NewOle();
+    ole->put_ImageData(GlobalStream({7, 8}).Get());
+    RefusingByteArray refusing;
+    StandInFactory standIn(outside::CLSID_ByteArray, &refusing);
+    ASSERT_TRUE(standIn.Registered());
+    ComPtr<ByteArray> array;
+    EXPECT_EQ(RefusingByteArray::kFailure, ole->get_ImageByteArray(array.Put()));
+    EXPECT_FALSE(array);
+    EXPECT_EQ(1, refusing.offered);
+    ComPtr<IErrorInfo> info;
+    ASSERT_EQ(S_OK, GetErrorInfo(0, info.Put()));
+    ComPtr<IRichErrorObject> rich, inner;
+    ASSERT_EQ(S_OK, info.As(rich));
+    Bstr file, innerDescription;
+    rich->get_SourceFile(file.Put());
+    EXPECT_STREQ(L"itmwgraphicobjectinstanceimpl", file.Get());
+    ASSERT_EQ(S_OK, rich->get_InnerError(inner.Put()));
+    ASSERT_TRUE(inner) << "the component's own error is kept";
+    inner->get_Description(innerDescription.Put());
+    EXPECT_STREQ(L"the bytes were refused", innerDescription.Get());
+
+    standIn.Revoke();
+    ASSERT_EQ(S_OK, ole->get_ImageByteArray(array.Put())) << "the refusing array was not kept";
+    EXPECT_EQ((std::vector<uint8_t>{7, 8}), BytesOf(array.Get()));
 }
 
 TEST(ImagePicture, FormatAndStreamAreStoredAsGiven) {
