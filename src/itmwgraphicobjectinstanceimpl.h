@@ -150,19 +150,13 @@ private:
         // A stream that never held a byte has a block of size 0, which cannot be locked: it
         // is an empty picture, not a failure.
         if (GlobalSize(block) == 0) return EmptyArray();
-        const void* memory = GlobalLock(block);
-        if (!memory) Raise(E_UNEXPECTED);
+        LockedGlobal memory(block);
+        if (!memory.bytes) Raise(E_UNEXPECTED);
         STATSTG stat = {};
         HRESULT hr = imageData_->Stat(&stat, STATFLAG_NONAME);
-        if (FAILED(hr)) {
-            GlobalUnlock(block);
-            THROW_WITH_LOCATION(vask::MakeComError(hr, IID_IStream));
-        }
+        if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, IID_IStream));
         ULONGLONG size = stat.cbSize.QuadPart;
-        if (size > 0xFFFFFFFFull) {
-            GlobalUnlock(block);
-            Raise(E_OUTOFMEMORY);
-        }
+        if (size > 0xFFFFFFFFull) Raise(E_OUTOFMEMORY);
         SIZE_T available = GlobalSize(block);
         if (size > available) size = available;
         SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size));
@@ -171,15 +165,23 @@ private:
             SafeArrayDestroy(array);
             array = nullptr;
         }
-        if (!array) {
-            GlobalUnlock(block);
-            Raise(E_OUTOFMEMORY);
-        }
-        if (size) std::memcpy(data, memory, static_cast<size_t>(size));
+        if (!array) Raise(E_OUTOFMEMORY);
+        if (size) std::memcpy(data, memory.bytes, static_cast<size_t>(size));
         SafeArrayUnaccessData(array);
-        GlobalUnlock(block);
         return array;
     }
+
+    // A global memory block locked for as long as it lives.
+    struct LockedGlobal {
+        explicit LockedGlobal(HGLOBAL block) : block(block), bytes(GlobalLock(block)) {}
+        ~LockedGlobal() {
+            if (bytes) GlobalUnlock(block);
+        }
+        LockedGlobal(const LockedGlobal&) = delete;
+        LockedGlobal& operator=(const LockedGlobal&) = delete;
+        HGLOBAL block;
+        const void* bytes;
+    };
 
     static SAFEARRAY* EmptyArray() {
         SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, 0);
