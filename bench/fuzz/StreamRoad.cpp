@@ -140,6 +140,64 @@ std::vector<StreamSeed> PageSeeds() {
             SectionRecord{}.write(e);
         };
     });
+    add("field objects with every part", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            FieldFormatRecord{}.write(e);
+            StringFormatRecord{0, 15, 25, std::nullopt}.write(e);
+            FieldDefinitionRecord definition;
+            definition.toolTip = Text(std::wstring(L"tip"));
+            definition.objectName = Text(std::wstring(L"Amount1"));
+            definition.write(e);
+        };
+        p.afterSections = [](Encoder& e) {
+            FieldInstanceRecord plain;
+            plain.write(e);
+            FieldInstanceRecord full;
+            full.common.flags = 0x7F;
+            full.common.x = 10;
+            full.common.contentHeight = 300;
+            full.fieldFlags = 0x1F;
+            full.strings = {std::wstring(L"1"), std::nullopt, std::wstring(L"")};
+            full.toolTip = Text(std::wstring(L"t"));
+            full.hyperLink = Text(std::wstring(L"https://x"));
+            full.rawValue = [](Encoder& v) { v.u16(VT_I4).i32(42); };
+            full.bookmark = BookmarkPart{};
+            full.unkept = 1;
+            full.contentHeight = 240;
+            full.write(e);
+            FieldInstanceRecord cell = full;
+            cell.tag = kFieldCell;
+            cell.row = 1;
+            cell.column = 2;
+            cell.cellUnkept = std::make_pair(3, 4);
+            cell.write(e);
+        };
+    });
+    add("text objects with paragraphs, lines, runs and tab units", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            TextDefinitionRecord definition;
+            definition.toolTip = Text(std::wstring(L"tip"));
+            definition.write(e);
+            ParagraphRecord{3, 50, 10, 20, std::make_pair(1, 0xFFFFFFFFu), -200, 1}.write(e);
+            TextLineRecord{12}.write(e);
+            TextRun(0, L"a").write(e);
+            TextRunRecord{2, std::wstring(L"abcdefghij"), 40, TextRunRecord::Flags{1, 10, {0xFF, 0x02}, {0x00, 0xFD}},
+                          Text(std::wstring(L"https://x"))}
+                .write(e);
+            TabStopRecord{720, 2}.write(e);
+            TabUnitAt(3, 720, 1, 2, {1, 0}).write(e);
+            TabRunRecord{0, {9, 9}}.write(e);
+            TextRun(0, L"c").write(e);
+            TabUnitRecord{}.write(e);
+            TextRun(5, L"d").write(e);
+            ParagraphRecord{}.write(e);
+            TextLineRecord{}.write(e);
+            e.record(kParagraphsEnd);
+            TextDefinitionRecord bare;
+            bare.tag = kTextDefinition;
+            bare.write(e);
+        };
+    });
     return seeds;
 }
 
@@ -147,7 +205,9 @@ const uint16_t kKnownTags[] = {kEnd, kReport, kPage, kPageLeftUnread, kFontColor
                                kFieldFormat, kStringFormat, kSection, kSectionEnd, kGridEnd, kTotallerNodeID,
                                kPrinterInfo, kReportOptions, kSectionObject, kSectionOptions, kStyleSheetName,
                                kViewContext, kDebugInformation, kImageReportB, kOleDefinitionsIgnored,
-                               kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead};
+                               kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead, kFieldDefinition,
+                               kTextDefinition, kTextDefinitionWithParagraphs, kParagraphsEnd, kParagraph, kTextLine,
+                               kTabStop, kTextRun, kTabRun, kFieldInstance, kFieldCell, kTabUnit, kReportPartBookmark};
 
 struct Record {
     size_t at, length;  // header offset; header and body
