@@ -68,6 +68,8 @@ public:
     // Builds the valid inputs that cases mutate; once per process.
     virtual void Prepare() = 0;
     virtual size_t SeedCount() const = 0;
+    // Seeds that fail before any mutation (an encoder or a reader that moved on).
+    virtual std::vector<std::string> BrokenSeeds() { return {}; }
     Outcome Run(uint64_t caseSeed) { return Case(caseSeed, nullptr); }
     // What the case does, for a report (the seed it mutates, the mutations, the input), without running it.
     std::string Describe(uint64_t caseSeed) {

@@ -114,6 +114,7 @@ int Child(int road, uint64_t seed, uint64_t from, uint64_t to) {
         Line("X no seeds");
         return 2;
     }
+    for (const std::string& broken : r->BrokenSeeds()) Line("X a seed fails before any mutation: " + broken);
     bool checkLeaks = LibraryUnlocked();
     if (!checkLeaks) Line("X preparing the seeds left objects alive: no leak check");
     size_t peak = Memory().PeakPagefileUsage;

@@ -243,6 +243,16 @@ public:
 
     size_t SeedCount() const override { return seeds_.size(); }
 
+    std::vector<std::string> BrokenSeeds() override {
+        std::vector<std::string> broken;
+        for (const StreamSeed& seed : seeds_) {
+            Outcome o;
+            HRESULT hr = Load(seed.bytes, false, &o);
+            if (FAILED(hr) && seed.name != "no end tag") broken.push_back(seed.name + ": " + Hex(hr));
+        }
+        return broken;
+    }
+
 private:
     void Mutate(Bytes& b, Rng& rng, std::string* log) {
         std::vector<Record> records = Records(b);
@@ -363,13 +373,19 @@ private:
             *log += "stream: " + hex + "\n";
         }
         if (log) return outcome;  // told, not run
+        bool localised = rng.Chance(20);
+        outcome.hr = Load(bytes, localised, &outcome);
+        return outcome;
+    }
+
+    // The page the stream gives, exercised as a host would; the factory's HRESULT.
+    HRESULT Load(const Bytes& bytes, bool localised, Outcome* outcome) {
         // A factory per case, as a host that makes one per page; none is alive between cases.
         ComPtr<ITMWQLDFactory> factory;
         CoCreateInstance(CLSID_QLDFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLDFactory, factory.PutVoid());
         if (!factory) {
-            outcome.hr = E_UNEXPECTED;
-            outcome.detail = "no page-format factory";
-            return outcome;
+            outcome->detail = "no page-format factory";
+            return E_UNEXPECTED;
         }
         VARIANT data;
         VariantInit(&data);
@@ -377,20 +393,20 @@ private:
         V_ARRAY(&data) = ToSafeArray(bytes);
         ComPtr<ITMWPageObjectInstance> page;
         SetErrorInfo(0, nullptr);
-        bool localised = rng.Chance(20);
+        HRESULT hr;
         {
-            LibraryClock clock(&outcome);
-            outcome.hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
-                                   : factory->GetPageObject(data, page.Put());
+            LibraryClock clock(outcome);
+            hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
+                           : factory->GetPageObject(data, page.Put());
         }
         VariantClear(&data);
-        if (FAILED(outcome.hr)) {
-            TakeErrorInfo(outcome.hr, "GetPageObject", &outcome);
+        if (FAILED(hr)) {
+            TakeErrorInfo(hr, "GetPageObject", outcome);
         } else if (page) {
             ComPtr<IDispatch> d;
-            if (SUCCEEDED(page->QueryInterface(IID_IDispatch, d.PutVoid()))) walk_.Exercise(d.Get(), &outcome);
+            if (SUCCEEDED(page->QueryInterface(IID_IDispatch, d.PutVoid()))) walk_.Exercise(d.Get(), outcome);
         }
-        return outcome;
+        return hr;
     }
 
     ObjectWalk walk_;
