@@ -43,7 +43,11 @@ struct Outcome {
     HRESULT hr = S_OK;
     // A failure that came back without an error object, and which call it was.
     bool missingErrorInfo = false;
+    // A failure whose error object holds only the system's text for its code.
+    bool vagueError = false;
     std::string detail;
+    // The description of the last failure's error object.
+    std::string description;
     // Time spent in the library's calls (the mutations that build the input not counted).
     double libraryMs = 0;
 };

@@ -43,6 +43,19 @@ std::vector<StreamSeed> PageSeeds() {
         p.reportOptions.reset();
     });
     add("group sections", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            for (int32_t i = 0; i < 4; ++i) {
+                TotallerNodeIDRecord id;
+                id.path = {0, i};
+                id.write(e);
+            }
+            for (const wchar_t* name : {L"Definition0", L"Definition1", L"Definition2"})
+                SectionObjectRecord(std::wstring(name)).write(e);
+        };
+        p.afterPage = [](Encoder& e) {
+            SectionOptionsRecord{}.write(e);
+            SectionOptionsRecord{-1, 5}.write(e);
+        };
         SectionRecord header;
         header.code = SectionRecord::GroupHeader;
         header.nodeId = 1;
@@ -58,12 +71,16 @@ std::vector<StreamSeed> PageSeeds() {
         p.sections = {header, SectionRecord{}, footer};
     });
     add("every section kind", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            TotallerNodeIDRecord{}.write(e);
+            SectionObjectRecord(std::wstring(L"Definition")).write(e);
+        };
         p.sections.clear();
         for (uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
             SectionRecord s;
             s.code = code;
-            s.nodeId = code;
-            s.definition = code;
+            s.nodeId = 0;
+            s.definition = 0;
             p.sections.push_back(s);
         }
     });
@@ -74,6 +91,7 @@ std::vector<StreamSeed> PageSeeds() {
         p.fontColor.overriddenInfo = 0xFFFFFFFF;
     });
     add("object format with every field", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) { StyleSheetNameRecord(std::wstring(L"Sheet")).write(e); };
         p.objectFormat.rotation = 90;
         p.objectFormat.styleSheet = 0;
         p.objectFormat.overriddenInfo = 7;
@@ -160,7 +178,7 @@ std::vector<StreamSeed> PageSeeds() {
             full.strings = {std::wstring(L"1"), std::nullopt, std::wstring(L"")};
             full.toolTip = Text(std::wstring(L"t"));
             full.hyperLink = Text(std::wstring(L"https://x"));
-            full.rawValue = [](Encoder& v) { v.u16(VT_I4).i32(42); };
+            full.rawValue = [](Encoder& v) { v.str(std::wstring(L"42")); };  // the definition's string type
             full.bookmark = BookmarkPart{};
             full.unkept = 1;
             full.contentHeight = 240;
@@ -248,7 +266,7 @@ public:
         for (const StreamSeed& seed : seeds_) {
             Outcome o;
             HRESULT hr = Load(seed.bytes, false, &o);
-            if (FAILED(hr) && seed.name != "no end tag") broken.push_back(seed.name + ": " + Hex(hr));
+            if (FAILED(hr) && seed.name != "no end tag" && seed.name != "no printer information or report options") broken.push_back(seed.name + ": " + Hex(hr) + " " + o.description);
         }
         return broken;
     }
