@@ -25,3 +25,8 @@
     X(ToolbarListItemCollection, 178) \
     X(ViewContext, 167)               \
     X(DebugInformation, 168)
+
+
+// Classes without a class factory, made only by the library itself (the page reader, Clone
+// and the XML road, which finds them by name): X(type-library class name).
+#define VELLUMARK_INTERNAL_CLASSES(X) X(PlaceHolderObjectInstance)
