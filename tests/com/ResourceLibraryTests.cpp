@@ -62,16 +62,19 @@ public:
     // A view context made through the copy's class factory.
     ComPtr<IUnknown> CreateObject() {
         auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
-            GetProcAddress(module_, "DllGetClassObject"));
+            reinterpret_cast<void*>(GetProcAddress(module_, "DllGetClassObject")));
         ComPtr<IClassFactory> factory;
         ComPtr<IUnknown> object;
         EXPECT_EQ(S_OK, getClassObject(CLSID_ViewContext, IID_IClassFactory, factory.PutVoid()));
-        if (factory) EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IUnknown, object.PutVoid()));
+        if (factory) {
+            EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IUnknown, object.PutVoid()));
+        }
         return object;
     }
 
     HRESULT CanUnloadNow() {
-        auto canUnloadNow = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(GetProcAddress(module_, "DllCanUnloadNow"));
+        auto canUnloadNow = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
+            reinterpret_cast<void*>(GetProcAddress(module_, "DllCanUnloadNow")));
         return canUnloadNow();
     }
 

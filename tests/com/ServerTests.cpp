@@ -87,6 +87,7 @@ TEST(ClassObjects, CreateInstanceChecksItsArguments) {
 
 TEST(ClassObjects, AnAggregatedObjectDelegatesAllButItsInnerUnknown) {
     for (const auto& c : test::ClassTable()) {
+        if (IsEqualCLSID(*c.clsid, CLSID_MWGridContent)) continue;  // the one class that refuses an outer object
         Outer outer;
         ComPtr<IClassFactory> factory = FactoryOf(*c.clsid);
         ASSERT_EQ(S_OK, factory->CreateInstance(&outer, IID_IUnknown, reinterpret_cast<void**>(&outer.inner))) << c.name;

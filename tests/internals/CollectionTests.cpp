@@ -83,7 +83,8 @@ using Cases = ::testing::Types<Case<CRuntimeParagraphs, ITMWRuntimeParagraphs, P
                                Case<CRuntimeTabStops, ITMWTabStops, TabStopItem>,
                                Case<CSectionInstances, ITMWSectionInstances, SectionItem>,
                                Case<CReportObjectInstances, ITMWReportObjectInstances, ReportObjectItem>,
-                               Case<CToolbarControls, ITMWToolbarControls, ControlItem>>;
+                               Case<CToolbarControls, ITMWToolbarControls, ControlItem>,
+                               Case<CLineObjectInstances, ITMWLineObjectInstances, LineItem>>;
 TYPED_TEST_SUITE(CollectionTest, Cases);
 
 using Values = std::vector<LONG>;

@@ -10,6 +10,7 @@
 #include "CountingDom.h"
 #include "TestItems.h"
 #include "TestModule.h"
+#include "src/LineObjectInstances.h"
 #include "src/ReportObjectInstances.h"
 #include "src/RuntimeParagraphs.h"
 #include "src/RuntimeTabStops.h"
@@ -184,7 +185,8 @@ protected:
 using Cases = ::testing::Types<Case<CRuntimeParagraphs, ITMWRuntimeParagraphs, ParagraphItem>,
                                Case<CRuntimeTabStops, ITMWTabStops, TabStopItem>,
                                Case<CSectionInstances, ITMWSectionInstances, SectionItem>,
-                               Case<CReportObjectInstances, ITMWReportObjectInstances, ReportObjectItem>>;
+                               Case<CReportObjectInstances, ITMWReportObjectInstances, ReportObjectItem>,
+                               Case<CLineObjectInstances, ITMWLineObjectInstances, LineItem>>;
 TYPED_TEST_SUITE(CollectionXmlTest, Cases);
 
 using Values = std::vector<LONG>;

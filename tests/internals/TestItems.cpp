@@ -121,7 +121,8 @@ STDMETHODIMP CTestXmlContext::CreateObject(LPCWSTR typeName, LPCWSTR, REFIID rii
                          CreateTestItem<TabStopItem>(typeName, riid, out, &matched),
                          CreateTestItem<SectionItem>(typeName, riid, out, &matched),
                          CreateTestItem<ReportObjectItem>(typeName, riid, out, &matched),
-                         CreateTestItem<ControlItem>(typeName, riid, out, &matched)})
+                         CreateTestItem<ControlItem>(typeName, riid, out, &matched),
+                         CreateTestItem<LineItem>(typeName, riid, out, &matched)})
         if (FAILED(step)) hr = step;
     if (FAILED(hr)) return hr;
     return matched ? S_OK : CLASS_E_CLASSNOTAVAILABLE;

@@ -11,6 +11,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "src/cloneable.h"
+#include "src/itmwdrawingobjectinstanceimpl.h"
 #include "src/itmwobjectimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
@@ -32,37 +33,56 @@ extern const wchar_t kItemFailureText[];
 // Publishes an error object for iid and returns kItemFailure.
 HRESULT FailWithErrorInfo(REFIID iid);
 
-struct ParagraphItem {
+template <class Item>
+class TestItemDual;
+
+// The base that implements an item interface's own methods below Clone and its siblings.
+struct PlainItem {
+    template <class T, class I>
+    using Base = TestItemDual<I>;
+};
+
+struct ParagraphItem : PlainItem {
     using Item = ITMWRuntimeParagraph;
     static constexpr const wchar_t* kTypeName = L"Test.ParagraphItem";
     static constexpr bool kDispatch = true;
 };
 // A paragraph item that does not answer IDispatch.
-struct BareParagraphItem {
+struct BareParagraphItem : PlainItem {
     using Item = ITMWRuntimeParagraph;
     static constexpr const wchar_t* kTypeName = L"Test.BareParagraphItem";
     static constexpr bool kDispatch = false;
 };
-struct TabStopItem {
+struct TabStopItem : PlainItem {
     using Item = ITMWTabStop;
     static constexpr const wchar_t* kTypeName = L"Test.TabStopItem";
     static constexpr bool kDispatch = true;
 };
-struct SectionItem {
+struct SectionItem : PlainItem {
     using Item = ITMWSectionInstance;
     static constexpr const wchar_t* kTypeName = L"Test.SectionItem";
     static constexpr bool kDispatch = true;
 };
-struct ReportObjectItem {
+struct ReportObjectItem : PlainItem {
     using Item = ITMWReportObjectInstance;
     static constexpr const wchar_t* kTypeName = L"Test.ReportObjectItem";
     static constexpr bool kDispatch = true;
 };
-struct ControlItem {
+struct ControlItem : PlainItem {
     using Item = ITMWToolbarControlBase;
     static constexpr const wchar_t* kTypeName = L"Test.ControlItem";
     static constexpr bool kDispatch = true;
 };
+// A drawing item: the drawing interface's methods come first, so Clone and its siblings sit
+// at other slots of the item interface.
+struct LineItem {
+    using Item = ITMWLineObjectInstance;
+    static constexpr const wchar_t* kTypeName = L"Test.LineItem";
+    static constexpr bool kDispatch = true;
+    template <class T, class I>
+    using Base = ITMWDrawingObjectInstanceImpl<T, I>;
+};
+
 
 // Counts shared by every kind of test item.
 struct TestItemCounts {
@@ -72,9 +92,103 @@ struct TestItemCounts {
     static inline std::function<void(LONG)> destroyed;
 };
 
+// The item interface's methods beyond Clone, CopyTo, Equals and ClassName, where it has any:
+// the test items do not provide them.
+template <class Item>
+class TestItemDual : public comkit::DualInterface<Item> {};
+
+template <>
+class TestItemDual<ITMWToolbarControlBase> : public comkit::DualInterface<ITMWToolbarControlBase> {
+public:
+#define TEST_ITEM_NOTIMPL(name, type) \
+    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
+    TEST_ITEM_NOTIMPL(Name, BSTR)
+    TEST_ITEM_NOTIMPL(Width, double)
+    TEST_ITEM_NOTIMPL(Height, double)
+    TEST_ITEM_NOTIMPL(WidthUnit, BSTR)
+    TEST_ITEM_NOTIMPL(HeightUnit, BSTR)
+    TEST_ITEM_NOTIMPL(Kind, MwToolbarControlKindEnum)
+    TEST_ITEM_NOTIMPL(Enabled, VARIANT_BOOL)
+    TEST_ITEM_NOTIMPL(Action, BSTR)
+    TEST_ITEM_NOTIMPL(DisplayName, BSTR)
+    TEST_ITEM_NOTIMPL(ImageName, BSTR)
+    TEST_ITEM_NOTIMPL(IsClientSide, VARIANT_BOOL)
+    TEST_ITEM_NOTIMPL(StyleClassName, BSTR)
+#undef TEST_ITEM_NOTIMPL
+    STDMETHODIMP put_Name(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Width(double) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Height(double) override { return E_NOTIMPL; }
+    STDMETHODIMP put_WidthUnit(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_HeightUnit(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Kind(MwToolbarControlKindEnum) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Enabled(VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Action(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_DisplayName(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_ImageName(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_IsClientSide(VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP put_StyleClassName(LPWSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP GetWidthAndUnit(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetHeightAndUnit(BSTR*) override { return E_NOTIMPL; }
+};
+
+#define TEST_ITEM_STUB_GET(name, type) \
+    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
+#define TEST_ITEM_STUB_PROP(name, type) \
+    TEST_ITEM_STUB_GET(name, type)      \
+    STDMETHODIMP put_##name(type) override { return E_NOTIMPL; }
+
+template <>
+class TestItemDual<ITMWSectionInstance> : public comkit::DualInterface<ITMWSectionInstance> {
+public:
+    TEST_ITEM_STUB_PROP(OffsetInPageX, LONG)
+    TEST_ITEM_STUB_PROP(OffsetInPageY, LONG)
+    TEST_ITEM_STUB_PROP(Width, LONG)
+    TEST_ITEM_STUB_PROP(Height, LONG)
+    TEST_ITEM_STUB_PROP(BackgroundColor, OLE_COLOR)
+    TEST_ITEM_STUB_PROP(Kind, QvAreaSectionKindEnum)
+    TEST_ITEM_STUB_GET(GroupTreeNodeID, ITMWGroupTreeNodeID*)
+    STDMETHODIMP put_GroupTreeNodeID(ITMWGroupTreeNodeID*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(EnableUnderlaySection, VARIANT_BOOL)
+    TEST_ITEM_STUB_GET(ReportObjectInstances, ITMWReportObjectInstances*)
+    STDMETHODIMP put_ReportObjectInstances(ITMWReportObjectInstances*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(StyleSheetName, BSTR)
+    TEST_ITEM_STUB_PROP(SectionName, BSTR)
+    TEST_ITEM_STUB_PROP(OverriddenInfo, LONG)
+    STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(Highlight, VARIANT_BOOL)
+    TEST_ITEM_STUB_PROP(GroupNamePath, BSTR)
+};
+#undef TEST_ITEM_STUB_PROP
+#undef TEST_ITEM_STUB_GET
+
+template <>
+class TestItemDual<ITMWTabStop> : public comkit::DualInterface<ITMWTabStop> {
+public:
+    STDMETHODIMP get_XOffset(LONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_XOffset(LONG) override { return E_NOTIMPL; }
+    STDMETHODIMP get_Alignment(QvAlignmentEnum*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Alignment(QvAlignmentEnum) override { return E_NOTIMPL; }
+};
+
+template <>
+class TestItemDual<ITMWRuntimeParagraph> : public comkit::DualInterface<ITMWRuntimeParagraph> {
+public:
+    STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_HorizontalAlignment(QvAlignmentEnum*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_HorizontalAlignment(QvAlignmentEnum) override { return E_NOTIMPL; }
+    STDMETHODIMP get_TextLines(ITMWTextLines**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_TextLines(ITMWTextLines*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_TabStops(ITMWTabStops**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_TabStops(ITMWTabStops*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_RightToLeftReading(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_RightToLeftReading(VARIANT_BOOL) override { return E_NOTIMPL; }
+};
+
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
-                  public Cloneable<CTestItem<Traits>, comkit::DualInterface<typename Traits::Item>,
+                  public Cloneable<CTestItem<Traits>,
+                                   typename Traits::template Base<CTestItem<Traits>, typename Traits::Item>,
                                    typename Traits::Item>,
                   public ITMWObjectImpl<CTestItem<Traits>, typename Traits::Item>,
                   public ITXmlSerializableImpl<CTestItem<Traits>>,

@@ -1,6 +1,9 @@
 // The snapshot enumerator behind every collection's _NewEnum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "TestItems.h"
@@ -226,4 +229,43 @@ TEST(VariantEnumeratorCopyTest, AFailedNextClearsTheCopiesAlreadyMade) {
     }
     EXPECT_EQ(0, TestItemCounts::live);
     EXPECT_EQ(0, test::g_module.GetLockCount());
+}
+
+TEST_F(VariantEnumeratorTest, ThreadsSharingOneEnumeratorGetEachEntryOnce) {
+    const LONG count = 40000;
+    paragraphs->RemoveAll();
+    for (LONG v = 0; v < count; ++v) paragraphs->Add(MakeItem<ParagraphItem>(v).Get());
+    auto e = Enumerate();
+    // Next, Skip and Clone race over one position: together they must neither repeat nor lose an entry.
+    std::vector<std::vector<LONG>> seen(6);
+    std::vector<std::thread> threads;
+    std::atomic<int> ready{0};
+    for (size_t t = 0; t < seen.size(); ++t) {
+        threads.emplace_back([&e, &seen, &ready, t] {
+            ++ready;
+            while (ready < static_cast<int>(seen.size())) std::this_thread::yield();  // all start together
+            for (int round = 0;; ++round) {
+                if (t == 0 && round % 16 == 0) {
+                    ComPtr<IEnumVARIANT> clone;
+                    e->Clone(clone.Put());  // reads the position under the same lock
+                }
+                VARIANT v[2];
+                ULONG fetched = 0;
+                HRESULT hr = e->Next(2, v, &fetched);
+                for (ULONG i = 0; i < fetched; ++i) {
+                    seen[t].push_back(ValueOf(V_DISPATCH(&v[i])));
+                    VariantClear(&v[i]);
+                }
+                if (hr != S_OK) return;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    std::vector<LONG> all;
+    for (const auto& mine : seen) all.insert(all.end(), mine.begin(), mine.end());
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(static_cast<size_t>(count), all.size()) << "entries repeated or lost";
+    for (LONG v = 0; v < count; ++v) ASSERT_EQ(v, all[static_cast<size_t>(v)]);
+    e.Reset();
+    paragraphs->RemoveAll();
 }

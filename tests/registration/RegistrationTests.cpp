@@ -43,7 +43,10 @@ std::wstring Lower(std::wstring s) {
 }
 
 DWORD Register() { return test::RunAndWait(L"regsvr32 /s \"" + test::LibraryPath() + L"\""); }
-DWORD Unregister() { return test::RunAndWait(L"regsvr32 /u /s \"" + test::LibraryPath() + L"\""); }
+// Unregisters and waits for any tool the library started; how many processes ran in all.
+test::ProcessRun UnregisterCountingProcesses() {
+    return test::RunAndCountProcesses(L"regsvr32 /u /s \"" + test::LibraryPath() + L"\"");
+}
 
 struct Coclass {
     CLSID clsid;
@@ -344,11 +347,9 @@ TEST_F(RegistrationTest, RegisteringAgainLeavesTheSameKeysAndValues) {
 TEST_F(RegistrationTest, UnregisteringRemovesEverythingAndStartsNoTool) {
     ASSERT_FALSE(test::RegistryKeyExists(HKEY_CLASSES_ROOT, ClassKey(CLSID_RuntimeTabStops), KEY_WOW64_32KEY))
         << "a 32-bit RuntimeTabStops key left by an earlier run would start the tool";
-    ASSERT_EQ(0u, Unregister());
-    EXPECT_EQ(0, RunningRegistrationTools());
-    EXPECT_EQ(std::vector<std::wstring>{}, PresentRoots());
-
-    EXPECT_FALSE(WaitFor([] { return !PresentRoots().empty(); }, 2000)) << "something registered the library again";
+    test::ProcessRun run = UnregisterCountingProcesses();
+    ASSERT_EQ(0u, run.exitCode);
+    EXPECT_EQ(1u, run.processes) << "regsvr32 alone ran";
     EXPECT_EQ(std::vector<std::wstring>{}, PresentRoots());
 }
 
@@ -358,8 +359,10 @@ TEST_F(RegistrationTest, UnregisteringStartsTheToolForAServerLeftInThe32BitView)
     ThirtyTwoBitTabStopsServer server(test::LibraryPath());
     ASSERT_TRUE(server.Written());
 
-    ASSERT_EQ(0u, Unregister());
-    EXPECT_TRUE(WaitFor(IsRegistered, 10000)) << "the started tool did not register the library again";
+    test::ProcessRun run = UnregisterCountingProcesses();
+    ASSERT_EQ(0u, run.exitCode);
+    EXPECT_EQ(2u, run.processes) << "regsvr32 and the tool it started for the remaining server";
+    EXPECT_TRUE(IsRegistered()) << "the started tool registered the library again";
 }
 
 TEST_F(RegistrationTest, UnregisteringStartsNothingForAnUnsafeServerPath) {
@@ -373,17 +376,16 @@ TEST_F(RegistrationTest, UnregisteringStartsNothingForAnUnsafeServerPath) {
         {"file that does not exist", test::BinDir() + L"no-such-library.dll"},
         {"folder", test::BinDir()},
     };
+    if (!HasSeparate32BitClassView())
+        GTEST_SKIP() << "KEY_WOW64_32KEY opens the same HKCR\\CLSID as the 64-bit view in this prefix";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(0u, Register());
-        {
-            ThirtyTwoBitTabStopsServer server(c.path);
-            ASSERT_TRUE(server.Written());
-            ASSERT_EQ(0u, Unregister());
-            EXPECT_FALSE(WaitFor([] { return !PresentRoots().empty(); }, 3000))
-                << "the library started the tool for an unsafe path";
-        }
-        WaitFor([] { return RunningRegistrationTools() == 0; }, 10000);
+        ThirtyTwoBitTabStopsServer server(c.path);
+        ASSERT_TRUE(server.Written());
+        test::ProcessRun run = UnregisterCountingProcesses();
+        ASSERT_EQ(0u, run.exitCode);
+        EXPECT_EQ(1u, run.processes) << "the library started a process for an unsafe path";
     }
 }
 

@@ -137,9 +137,18 @@ ProcessRun RunAndCountProcesses(const std::wstring& commandLine) {
     }
     ResumeThread(pi.hThread);
     ProcessRun run{Finish(pi), 0};
+    // What the program started may still run: wait for the job to empty (bounded), then count.
     JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
-    if (QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, nullptr))
-        run.processes = accounting.TotalProcesses;
+    for (DWORD start = GetTickCount();;) {
+        if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting,
+                                       nullptr)) {
+            accounting = {};
+            break;
+        }
+        if (accounting.ActiveProcesses == 0 || GetTickCount() - start > 30000) break;
+        Sleep(20);
+    }
+    run.processes = accounting.TotalProcesses;
     CloseHandle(job);
     return run;
 }

@@ -52,9 +52,10 @@ DWORD RunAndWait(const std::wstring& commandLine);
 
 struct ProcessRun {
     DWORD exitCode;
-    DWORD processes;  // the program and every process started under it, counted when it ends
+    DWORD processes;  // the program and every process started under it
 };
-// Runs a program in a job of its own and waits for it; (-1, 0) when it could not be started.
+// Runs a program in a job of its own and waits for it and for what it started (at most 30 s
+// more); (-1, 0) when it could not be started.
 ProcessRun RunAndCountProcesses(const std::wstring& commandLine);
 
 template <class T>
