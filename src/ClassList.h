@@ -15,6 +15,8 @@
     X(TextLines, 110)                 \
     X(SectionInstance, 118)           \
     X(GroupTreeNodeID, 119)           \
+    X(SubreportObjectInstance, 120)   \
+    X(OnDemandSubreportObjectInstance, 147) \
     X(SectionInstances, 121)          \
     X(PageObjectInstance, 122)        \
     X(SubreportContext, 125)          \
@@ -26,6 +28,9 @@
     X(GridAreaInstances, 141)         \
     X(GridLineInstance, 142)          \
     X(GridLineInstances, 143)         \
+    X(CrossTabObjectInstance, 144)    \
+    X(OlapObjectInstance, 145)        \
+    X(OlapSectHeadObjectInstance, 146) \
     X(LineObjectInstances, 128)       \
     X(BoxObjectInstances, 129)        \
     X(RuntimeBorder, 149)             \
