@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ObjectSupport.h"
 #include "XmlSupport.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
@@ -12,41 +13,19 @@
 
 using test::Bstr;
 using test::ComPtr;
+using objtest::As;
+using objtest::Same;
+using objtest::Supports;
 
 namespace {
+
+std::string Compared(ITMWReportObjectInstance* a, ITMWReportObjectInstance* b) { return objtest::Compared(a, b); }
 
 ComPtr<ITMWSubreportObjectInstance> NewSubreport() {
     return test::Create<ITMWSubreportObjectInstance>(CLSID_SubreportObjectInstance);
 }
 ComPtr<ITMWOnDemandSubreportObjectInstance> NewOnDemand() {
     return test::Create<ITMWOnDemandSubreportObjectInstance>(CLSID_OnDemandSubreportObjectInstance);
-}
-
-template <class I>
-ComPtr<I> As(IUnknown* object) {
-    ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
-
-bool Supports(IUnknown* object, REFIID iid) {
-    ComPtr<IUnknown> answer;
-    return SUCCEEDED(object->QueryInterface(iid, answer.PutVoid())) && answer;
-}
-
-bool Same(IUnknown* a, IUnknown* b) {
-    ComPtr<IUnknown> x, y;
-    a->QueryInterface(IID_IUnknown, x.PutVoid());
-    b->QueryInterface(IID_IUnknown, y.PutVoid());
-    return x.Get() == y.Get();
-}
-
-// Equals' answer; "failed" when it fails.
-std::string Compared(ITMWReportObjectInstance* a, ITMWReportObjectInstance* b) {
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    HRESULT hr = a->Equals(b, &equal);
-    if (FAILED(hr)) return "failed";
-    return equal == VARIANT_TRUE ? "equal" : "unequal";
 }
 
 std::wstring Text(HRESULT (STDMETHODCALLTYPE ITMWSubreportObjectInstanceBase::*get)(BSTR*),
