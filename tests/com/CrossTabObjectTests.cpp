@@ -257,7 +257,9 @@ TEST(CrossTabObject, ANestedGridSavesAndLoadsBackEqual) {
     auto row = test::Create<ITMWGridRowInstance>(CLSID_GridRowInstance);
     auto label = test::Create<ITMWGridLabelInstance>(CLSID_GridLabelInstance);
     auto field = test::Create<ITMWFieldObjectInstanceInGrid>(CLSID_FieldObjectInstanceInGrid);
-    ASSERT_TRUE(row && label && field);
+    auto numeric = test::Create<ITMWNumericFieldObjectInstanceInGrid>(CLSID_NumericFieldObjectInstanceInGrid);
+    auto text = test::Create<ITMWTextObjectInstanceInGrid>(CLSID_TextObjectInstanceInGrid);
+    ASSERT_TRUE(row && label && field && numeric && text);
     row->put_RowNumber(3);
     row->put_IsGrandTotalRow(VARIANT_TRUE);
     label->put_EndColumnNumber(2);
@@ -269,7 +271,13 @@ TEST(CrossTabObject, ANestedGridSavesAndLoadsBackEqual) {
     Areas(crossTab.Get())->Add(As<ITMWGridAreaInstance>(row.Get()).Get());
     Areas(crossTab.Get())->Add(As<ITMWGridAreaInstance>(label.Get()).Get());
     Lines(crossTab.Get())->Add(NewGridLine(5).Get());
+    Bstr currency(L"$");
+    numeric->put_FixedLeft(currency.Get());
+    numeric->put_ColumnNumber(2);
+    text->put_RowNumber(4);
     InGrid(crossTab.Get())->Add(field.Get());
+    InGrid(crossTab.Get())->Add(numeric.Get());
+    InGrid(crossTab.Get())->Add(text.Get());
 
     HRESULT hr = E_FAIL;
     ComPtr<IXMLDOMElement> saved = xmltest::Saved(crossTab.Get(), &hr);
@@ -280,6 +288,16 @@ TEST(CrossTabObject, ANestedGridSavesAndLoadsBackEqual) {
     ComPtr<ITMWReportObjectInstance> item;
     ASSERT_EQ(S_OK, InGrid(loaded.Get())->get_Item(0, item.Put()));
     EXPECT_TRUE(Supports(item.Get(), IID_ITMWFieldObjectInstanceInGrid)) << "items come back as their classes";
+    ASSERT_EQ(S_OK, InGrid(loaded.Get())->get_Item(1, item.Put()));
+    auto loadedNumeric = As<ITMWNumericFieldObjectInstanceInGrid>(item.Get());
+    ASSERT_TRUE(loadedNumeric);
+    Bstr affix;
+    loadedNumeric->get_FixedLeft(affix.Put());
+    EXPECT_STREQ(L"$", affix.CStr());
+    ASSERT_EQ(S_OK, InGrid(loaded.Get())->get_Item(2, item.Put()));
+    EXPECT_TRUE(Supports(item.Get(), IID_ITMWTextObjectInstanceInGrid));
+    numeric->put_ColumnNumber(3);
+    EXPECT_EQ("unequal", Compared(loaded.Get(), crossTab.Get())) << "the in-grid items are compared";
     ComPtr<ITMWGridAreaInstance> area;
     ASSERT_EQ(S_OK, Areas(loaded.Get())->get_Item(1, area.Put()));
     EXPECT_TRUE(Supports(area.Get(), IID_ITMWGridLabelInstance));
