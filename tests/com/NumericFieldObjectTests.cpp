@@ -316,3 +316,43 @@ TEST(NumericFieldObjectXml, AMissingAffixElementLoadsAsAnEmptyString) {
     EXPECT_EQ(L"", Get(numeric.Get(), kAffixes[8])) << "Suffix: empty, not null";
     EXPECT_EQ(L"new", Get(numeric.Get(), kAffixes[6]));
 }
+
+TEST(NumericFieldObjectXml, BothClassesComeBackEqual) {
+    for (const CLSID* clsid : {&CLSID_NumericFieldObjectInstance, &CLSID_NumericFieldObjectInstanceInGrid}) {
+        auto numeric = test::Create<Numeric>(*clsid);
+        ASSERT_TRUE(numeric);
+        PutLetters(numeric.Get());
+        numeric->put_FieldName(Bstr(L"{Amount}").Get());
+        if (auto cell = As<ITMWNumericFieldObjectInstanceInGrid>(numeric.Get())) cell->put_ColumnNumber(6);
+        auto saved = xmltest::Saved(numeric.Get());
+        ASSERT_TRUE(saved);
+        auto loaded = xmltest::Loaded<Numeric>(*clsid, saved.Get());
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(Equal(numeric.Get(), loaded.Get()));
+        EXPECT_TRUE(Equal(loaded.Get(), numeric.Get()));
+    }
+}
+
+// The affixes are read before the cell: a cell number that does not convert fails the load
+// after every affix was replaced, and each must then still read as what was loaded.
+TEST(NumericFieldObjectXml, ALoadThatFailsPartWayLeavesEveryAffixReadable) {
+    auto cell = test::Create<ITMWNumericFieldObjectInstanceInGrid>(CLSID_NumericFieldObjectInstanceInGrid);
+    ASSERT_TRUE(cell);
+    std::wstring body;
+    for (const Affix& affix : kAffixes) {
+        Bstr old(L"old");
+        (cell.Get()->*affix.put)(old.Get());
+        body += std::wstring(L"<") + affix.name + L">new</" + affix.name + L">";
+    }
+    auto element = xmltest::Parsed(std::wstring(L"<Object ") + xmltest::XsiDeclaration() + L">" + body +
+                                   L"<ColumnNumber>abc</ColumnNumber></Object>");
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(FAILED(xmltest::LoadInto(cell.Get(), element.Get())));
+    auto ex = As<NumericEx>(cell.Get());
+    for (const Affix& affix : kAffixes) {
+        EXPECT_EQ(L"new", Get(cell.Get(), affix));
+        LPWSTR raw = nullptr;
+        (ex.Get()->*affix.getRaw)(&raw);
+        EXPECT_STREQ(L"new", raw);
+    }
+}

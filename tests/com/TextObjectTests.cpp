@@ -252,6 +252,29 @@ TEST(TextObject, MissingOrForeignPiecesFailTheBuildWithoutCrashing) {
     EXPECT_EQ(E_FAIL, other->GetObjectText(value.Put())) << "a null paragraph";
 }
 
+// A build that fails after some text was appended keeps none of it: once the fault is gone the
+// next call builds the whole text.
+TEST(TextObject, AFailedBuildLeavesNoPartialText) {
+    Runs runs;
+    auto text = NewText();
+    auto paragraphs = BuildParagraphs({{{{L"ab"}, {}}}}, runs);
+    ComPtr<ITMWRuntimeParagraph> paragraph;
+    paragraphs->get_Item(0, paragraph.Put());
+    ComPtr<ITMWTextLines> lines;
+    paragraph->get_TextLines(lines.Put());
+    auto* foreign = new ForeignLine;
+    lines->Add(foreign);
+    foreign->Release();
+    text->put_Paragraphs(paragraphs.Get());
+
+    Bstr value;
+    EXPECT_EQ(E_NOINTERFACE, text->GetObjectText(value.Put()));
+    LPWSTR raw = nullptr;
+    EXPECT_EQ(E_NOINTERFACE, As<ITMWReportObjectInstanceEx>(text.Get())->GetObjectText(&raw));
+    ASSERT_EQ(S_OK, lines->Remove(1));
+    EXPECT_EQ(L"ab", Text(text.Get()));
+}
+
 TEST(TextObject, CopiesGoFromTextToStringFieldOnly) {
     auto text = NewText();
     auto field = NewStringField();
@@ -524,4 +547,26 @@ TEST(StringFieldObjectXml, MissingElementsLoadAsTheirDefaults) {
     MwRuntimeFieldKindEnum type{};
     field->get_FieldType(&type);
     EXPECT_EQ(mwRuntimeFieldKindSummaryField, type);
+}
+
+// FieldName is read before the cell: a cell number that does not convert fails the load after
+// the name was replaced, and the name must then still read as what was loaded.
+TEST(StringFieldObjectXml, ALoadThatFailsPartWayLeavesTheNameReadable) {
+    auto cell = test::Create<ITMWStringFieldObjectInstanceInGrid>(CLSID_StringFieldObjectInstanceInGrid);
+    ASSERT_TRUE(cell);
+    cell->put_FieldName(Bstr(L"old").Get());
+    cell->put_ReportObjectName(Bstr(L"old").Get());
+    auto element = xmltest::Parsed(std::wstring(L"<Object ") + xmltest::XsiDeclaration() +
+                                   L"><ReportObjectName>new</ReportObjectName><FieldName>new</FieldName>"
+                                   L"<ColumnNumber>abc</ColumnNumber></Object>");
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(FAILED(xmltest::LoadInto(cell.Get(), element.Get())));
+    Bstr name, objectName;
+    cell->get_FieldName(name.Put());
+    EXPECT_STREQ(L"new", name.Get());
+    LPWSTR raw = nullptr;
+    As<ITMWStringFieldObjectInstanceEx>(cell.Get())->getFieldName(&raw);
+    EXPECT_STREQ(L"new", raw);
+    cell->get_ReportObjectName(objectName.Put());
+    EXPECT_STREQ(L"new", objectName.Get());
 }
