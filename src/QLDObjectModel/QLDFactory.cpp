@@ -308,13 +308,7 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
     CQLDPageObjectInstance* first = nullptr;
     if (!GetPage(0, &first))
         vask::ThrowComError(0, E_FAIL, L"Build Page Object failed - page is empty", VASK_FILE, __LINE__, nullptr);
-    // E_FAIL as a bare code would reach the host as "Call failed": say which record is missing.
-    if (!printerInfo_)
-        vask::ThrowComError(0, E_FAIL, L"The page stream holds no printer information record.", VASK_FILE, __LINE__,
-                            nullptr);
-    if (!reportOptions_)
-        vask::ThrowComError(0, E_FAIL, L"The page stream holds no report options record.", VASK_FILE, __LINE__,
-                            nullptr);
+    if (!printerInfo_ || !reportOptions_) return E_FAIL;
     first->SetArena(arena_);
     ComPtr<ITMWPageObjectInstance> page;
     if (!first->CreateObject(page.Put(), fontColorObjects_)) return E_FAIL;

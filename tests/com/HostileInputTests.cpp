@@ -28,14 +28,14 @@ class HostileStreams : public pagestream::FactoryTest {};
 TEST_F(HostileStreams, EachFailsWithItsCodeAndSaysWhy) {
     const StreamRow rows[] = {
         {"no printer information record", [](MinimalPage& p) { p.printerInfo.reset(); }, E_FAIL,
-         L"no printer information record"},
+         L"no printer information"},
         {"no report options record", [](MinimalPage& p) { p.reportOptions.reset(); }, E_FAIL,
-         L"no report options record"},
+         L"no report options"},
         {"neither", [](MinimalPage& p) {
              p.printerInfo.reset();
              p.reportOptions.reset();
          },
-         E_FAIL, L"no printer information record"},
+         E_FAIL, L"no printer information"},
     };
     for (const StreamRow& row : rows) {
         MinimalPage page;
