@@ -8,11 +8,14 @@
 #include "src/LineObjectInstances.h"
 #include "src/SectionInstances.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
 using comkit::GetValue;
 using comkit::SetValue;
+using formatting_xml::ReadChild;
+using formatting_xml::WriteChild;
 
 const comkit::InterfaceEntry CPageObjectInstance::kInterfaces[] = {
     comkit::Expose<CPageObjectInstance, ITMWPageObjectInstance>(),
@@ -203,25 +206,6 @@ HRESULT CPageObjectInstance::CopyOrCompare(ITMWPageObjectInstance* other, VARIAN
         .Object(subreportContext_.Get(), &I::get_SubreportContext, &I::put_SubreportContext)
         .Result();
 }
-
-namespace {
-
-template <class I>
-void WriteChild(IXMLDOMElement* element, const wchar_t* name, I* child, ITPersistXmlContext* context) {
-    ComPtr<ITPersistXml> persist;
-    if (child) child->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-    _xml_util::WriteObjectElement(element, name, persist.Get(), context);
-}
-
-template <class I>
-void ReadChild(IXMLDOMElement* element, const wchar_t* name, ComPtr<I>& child, ITPersistXmlContext* context) {
-    child.Reset();
-    ComPtr<ITPersistXml> persist;
-    _xml_util::ReadObjectElement(element, name, persist.Put(), nullptr, context);
-    if (persist) persist->QueryInterface(__uuidof(I), child.PutVoid());
-}
-
-}  // namespace
 
 // Not saved and not loaded: the flags other than IsPageComplete, ReportTitle, the printer
 // information, the view context, the debug information and the arena.
