@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PageStreamSupport.h"
+#include "XmlSupport.h"
 #include "vellumark_internal.h"
 
 using namespace pagestream;
@@ -239,6 +240,101 @@ TEST_F(TextRecords, TextsAndLinesStayReadableAfterThePageAndTheFactoryAreGone) {
     ASSERT_TRUE(runs->pFontColor) << "the shared font colour lives as long as the runs";
     ComPtr<ITMWFont> font;
     EXPECT_EQ(S_OK, runs->pFontColor->get_Font(font.Put()));
+}
+
+}  // namespace
+
+namespace {
+
+// One object of each kind this reader builds: field, numeric field, text and string field.
+MinimalPage EveryKind() {
+    return TextPage([](Encoder& e) {
+        FieldInstanceRecord field;
+        field.common.definition = 2;
+        field.common.flags |= InstancePart::OwnGeometry;
+        field.common.x = 10;
+        field.common.y = 20;
+        field.common.width = 300;
+        field.common.height = 40;
+        field.strings = {std::wstring(L"Ann")};
+        field.toolTip = Text(std::wstring(L"The name"));
+        field.write(e);
+        FieldInstanceRecord numeric = field;
+        numeric.fieldFlags = FieldInstanceRecord::NumericAffixes;
+        numeric.affixes[0] = std::wstring(L"$");
+        numeric.write(e);
+        TextInstanceRecord text;
+        text.tag = kTextInstanceWithParagraphs;
+        text.common.definition = 0;
+        text.write(e);
+        OneParagraph(e, L"own");
+        e.record(kTextInstanceParagraphsEnd);
+        TextInstanceRecord stringField;
+        stringField.common.definition = 2;
+        stringField.write(e);
+    });
+}
+
+TEST_F(TextRecords, EveryKindSavesToXmlAndLoadsBackEqual) {
+    ASSERT_EQ(S_OK, Build(EveryKind().encode().data(), page)) << LastErrorText();
+    const MwObjectInstanceKindEnum kinds[] = {mwObjectInstanceKindFieldObject, mwObjectInstanceKindNumericFieldObject,
+                                              mwObjectInstanceKindTextObject, mwObjectInstanceKindStringFieldObject};
+    for (LONG i = 0; i < 4; ++i) {
+        MwObjectInstanceKindEnum kind{};
+        ObjectAt<ITMWReportObjectInstance>(i)->get_Kind(&kind);
+        EXPECT_EQ(kinds[i], kind) << i;
+    }
+    HRESULT hr = E_FAIL;
+    ComPtr<IXMLDOMElement> saved = xmltest::Saved(page.Get(), &hr);
+    ASSERT_EQ(S_OK, hr);
+    ComPtr<ITMWPageObjectInstance> loaded = xmltest::Loaded<ITMWPageObjectInstance>(CLSID_PageObjectInstance, saved.Get());
+    ASSERT_TRUE(loaded);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, page->Equals(loaded.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    ComPtr<ITMWFieldObjectInstance> field = ObjectOf<ITMWFieldObjectInstance>(loaded.Get(), 0, 0);
+    EXPECT_EQ(L"The name", TextOf(field.Get(), &ITMWFieldObjectInstance::get_ToolTipText));
+    EXPECT_EQ(L"{Customer.Name}", TextOf(field.Get(), &ITMWFieldObjectInstance::get_FieldName));
+    ComPtr<ITMWNumericFieldObjectInstance> numeric = ObjectOf<ITMWNumericFieldObjectInstance>(loaded.Get(), 0, 1);
+    EXPECT_EQ(L"$", TextOf(numeric.Get(), &ITMWNumericFieldObjectInstance::get_Prefix));
+}
+
+TEST_F(TextRecords, AFieldFromTheStreamEqualsOneBuiltByHand) {
+    ASSERT_EQ(S_OK, Build(EveryKind().encode().data(), page)) << LastErrorText();
+    ComPtr<ITMWFieldObjectInstance> read = ObjectAt<ITMWFieldObjectInstance>(0);
+    ASSERT_TRUE(read);
+    ComPtr<ITMWFieldObjectInstance> made = test::Create<ITMWFieldObjectInstance>(CLSID_FieldObjectInstance);
+    ASSERT_TRUE(made);
+    made->put_OffsetX(10);
+    made->put_OffsetY(20);
+    made->put_Width(300);
+    made->put_Height(40);
+    Bstr tip(L"The name"), name(L"{Customer.Name}");
+    made->put_ToolTipText(tip.Get());
+    made->put_FieldName(name.Get());
+    made->put_FieldType(MwRuntimeFieldKindEnum(1));
+    made->put_FieldValueType(QbFieldValueTypeEnum(11));
+    made->put_IsConstantField(VARIANT_TRUE);
+    ComPtr<ITMWFieldFormat> format;
+    read->get_FieldFormat(format.Put());
+    made->put_FieldFormat(format.Get());
+    ComPtr<ITMWFieldObjectInstanceEx> madeEx;
+    ASSERT_EQ(S_OK, made.As(madeEx));
+    _MWStringListNode ann = {nullptr, const_cast<LPWSTR>(L"Ann")};
+    madeEx->setFieldStrings(&ann);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, read->Equals(made.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+}
+
+TEST_F(TextRecords, AFieldInstanceNamingATextDefinitionIsRejected) {
+    MinimalPage p = TextPage([](Encoder& e) {
+        FieldInstanceRecord field;
+        field.common.definition = 0;
+        field.write(e);
+    });
+    EXPECT_EQ(E_FAIL, Build(p.encode().data(), page));
+    EXPECT_NE(std::wstring::npos, LastErrorText().find(L"tag 48")) << LastErrorText();
 }
 
 }  // namespace
