@@ -24,6 +24,13 @@ HRESULT SetValue(T& member, const V& value) {
     return S_OK;
 }
 
+// An object stored: it is shared, not copied; null releases the held one.
+template <class I>
+HRESULT SetObject(ComPtr<I>& member, I* object) {
+    if (member.Get() != object) member = object;
+    return S_OK;
+}
+
 // A new BSTR copied from text up to its first terminator, or null for null.
 inline HRESULT GetTextCopy(const wchar_t* text, BSTR* out) {
     if (!out) return E_POINTER;

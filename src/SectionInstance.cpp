@@ -13,6 +13,7 @@ using comkit::ComPtr;
 using comkit::GetRawText;
 using comkit::GetTextCopy;
 using comkit::GetValue;
+using comkit::SetObject;
 using comkit::SetValue;
 using formatting_xml::ReadChild;
 using formatting_xml::ReadOwnedText;
@@ -37,13 +38,6 @@ HRESULT GetFlag(bool flag, VARIANT_BOOL* out) {
     return S_OK;
 }
 
-// Holds obj unless it is already held.
-template <class I>
-HRESULT Hold(comkit::ComPtr<I>& member, I* obj) {
-    if (member.Get() != obj) member = obj;
-    return S_OK;
-}
-
 }  // namespace
 
 STDMETHODIMP CSectionInstance::get_OffsetInPageX(LONG* pVal) { return GetValue(offsetInPageX_, pVal); }
@@ -60,7 +54,7 @@ STDMETHODIMP CSectionInstance::get_Kind(QvAreaSectionKindEnum* pVal) { return Ge
 STDMETHODIMP CSectionInstance::put_Kind(QvAreaSectionKindEnum newVal) { return SetValue(kind_, newVal); }
 
 STDMETHODIMP CSectionInstance::get_GroupTreeNodeID(ITMWGroupTreeNodeID** pVal) { return nodeID_.CopyTo(pVal); }
-STDMETHODIMP CSectionInstance::put_GroupTreeNodeID(ITMWGroupTreeNodeID* newVal) { return Hold(nodeID_, newVal); }
+STDMETHODIMP CSectionInstance::put_GroupTreeNodeID(ITMWGroupTreeNodeID* newVal) { return SetObject(nodeID_, newVal); }
 
 STDMETHODIMP CSectionInstance::get_EnableUnderlaySection(VARIANT_BOOL* pVal) {
     return GetFlag(enableUnderlaySection_, pVal);
@@ -86,7 +80,7 @@ STDMETHODIMP CSectionInstance::get_ReportObjectInstances(ITMWReportObjectInstanc
     });
 }
 STDMETHODIMP CSectionInstance::put_ReportObjectInstances(ITMWReportObjectInstances* newVal) {
-    return Hold(reportObjects_, newVal);
+    return SetObject(reportObjects_, newVal);
 }
 
 STDMETHODIMP CSectionInstance::get_StyleSheetName(BSTR* pVal) { return GetTextCopy(styleSheetName_.Current(), pVal); }
