@@ -50,9 +50,9 @@ public:
         return Record::SetValue(isPrintTimeField_, newVal != 0);
     }
     STDMETHODIMP get_FontColor(ITMWRuntimeFontColor** pVal) override { return fontColor_.CopyTo(pVal); }
-    STDMETHODIMP put_FontColor(ITMWRuntimeFontColor* newVal) override { return comkit::SetObject(fontColor_, newVal); }
+    STDMETHODIMP put_FontColor(ITMWRuntimeFontColor* newVal) override { return Record::Hold(fontColor_, newVal); }
     STDMETHODIMP get_FieldFormat(ITMWFieldFormat** pVal) override { return fieldFormat_.CopyTo(pVal); }
-    STDMETHODIMP put_FieldFormat(ITMWFieldFormat* newVal) override { return comkit::SetObject(fieldFormat_, newVal); }
+    STDMETHODIMP put_FieldFormat(ITMWFieldFormat* newVal) override { return Record::Hold(fieldFormat_, newVal); }
     STDMETHODIMP get_LeftAlignFixedLeft(VARIANT_BOOL* pVal) override {
         return Record::GetBool(leftAlignFixedLeft_, pVal);
     }

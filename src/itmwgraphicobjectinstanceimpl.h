@@ -52,7 +52,7 @@ public:
     STDMETHODIMP get_ImageFormat(MwImageFormatEnum* pVal) override { return comkit::GetValue(imageFormat_, pVal); }
     STDMETHODIMP put_ImageFormat(MwImageFormatEnum newVal) override { return comkit::SetValue(imageFormat_, newVal); }
     STDMETHODIMP get_ImageData(IStream** pVal) override { return imageData_.CopyTo(pVal); }
-    STDMETHODIMP put_ImageData(IStream* newVal) override { return comkit::SetObject(imageData_, newVal); }
+    STDMETHODIMP put_ImageData(IStream* newVal) override { return Record::Hold(imageData_, newVal); }
 
     // Built on the first read and kept; the build runs even for a null out-pointer.
     STDMETHODIMP get_ImageByteArray(ByteArray** pVal) override {
@@ -61,7 +61,7 @@ public:
             return byteArray_.CopyTo(pVal);
         });
     }
-    STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override { return comkit::SetObject(byteArray_, newVal); }
+    STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override { return Record::Hold(byteArray_, newVal); }
 
     // The record's family operations: a picture has no object text and is no drill-down target.
     HRESULT GetObjectTextCopy(BSTR* pbsText) override {

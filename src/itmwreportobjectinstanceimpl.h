@@ -295,7 +295,7 @@ public:
     STDMETHODIMP get_HyperLink(BSTR* pVal) override { return hyperLink_.Get(pVal); }
     STDMETHODIMP put_HyperLink(BSTR newVal) override { return hyperLink_.Put(newVal); }
     STDMETHODIMP get_Border(ITMWRuntimeBorder** pVal) override { return border_.CopyTo(pVal); }
-    STDMETHODIMP put_Border(ITMWRuntimeBorder* newVal) override { return comkit::SetObject(border_, newVal); }
+    STDMETHODIMP put_Border(ITMWRuntimeBorder* newVal) override { return Hold(border_, newVal); }
     STDMETHODIMP get_SplitAtTop(VARIANT_BOOL* pVal) override { return GetBool(splitAtTop_, pVal); }
     STDMETHODIMP put_SplitAtTop(VARIANT_BOOL newVal) override { return SetValue(splitAtTop_, newVal != 0); }
     STDMETHODIMP get_SplitAtBottom(VARIANT_BOOL* pVal) override { return GetBool(splitAtBottom_, pVal); }
@@ -334,9 +334,7 @@ public:
     }
 
     STDMETHODIMP get_ReportPartBookmark(ITMWReportPartBookmark** pVal) override { return bookmark_.CopyTo(pVal); }
-    STDMETHODIMP put_ReportPartBookmark(ITMWReportPartBookmark* newVal) override {
-        return comkit::SetObject(bookmark_, newVal);
-    }
+    STDMETHODIMP put_ReportPartBookmark(ITMWReportPartBookmark* newVal) override { return Hold(bookmark_, newVal); }
 
     STDMETHODIMP HasHyperLink(VARIANT_BOOL* pvbHasHyperLink) override {
         if (!pvbHasHyperLink) return E_POINTER;
@@ -428,6 +426,11 @@ protected:
     static HRESULT SetValue(bool& member, bool value) {
         member = value;
         return S_OK;
+    }
+    // The object rule of every layer: the object is shared, not copied.
+    template <class C>
+    static HRESULT Hold(comkit::ComPtr<C>& member, C* value) {
+        return comkit::SetObject(member, value);
     }
 
 private:

@@ -47,9 +47,7 @@ public:
             return paragraphs_.CopyTo(pVal);
         });
     }
-    STDMETHODIMP put_Paragraphs(ITMWRuntimeParagraphs* newVal) override {
-        return comkit::SetObject(paragraphs_, newVal);
-    }
+    STDMETHODIMP put_Paragraphs(ITMWRuntimeParagraphs* newVal) override { return Record::Hold(paragraphs_, newVal); }
 
     // One more paragraph with one line whose single run shows text. The run is a block of its
     // own that the line holds, so it outlives this object with the line and a later set-up
