@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <utility>
+
+#include "comkit/ComPtr.h"
+
 namespace comkit {
 
 // A plain value handed out.
@@ -35,5 +39,54 @@ inline HRESULT GetRawText(const wchar_t* text, LPWSTR* out) {
     *out = const_cast<LPWSTR>(text);
     return S_OK;
 }
+
+// An owned string replaced by a copy of text up to its first terminator (null for null). The
+// copy is made before the old value is freed, so a failed allocation keeps the old value; the
+// very BSTR already owned is kept as it is.
+inline HRESULT ReplaceOwnedText(Bstr& owned, const wchar_t* text) {
+    if (text == owned.Get()) return S_OK;
+    Bstr copy(text);
+    if (text && !copy.Get()) return E_OUTOFMEMORY;
+    owned = std::move(copy);
+    return S_OK;
+}
+
+// A text held twice: an owned copy, and the current value that the getters read. The current
+// value points at the owned copy or at a text that someone else keeps alive (a stream's arena,
+// the caller of a raw setter); it is never freed.
+class OwnedText {
+public:
+    const wchar_t* Current() const { return current_; }
+    BSTR Owned() const { return owned_.Get(); }
+
+    // The dispatch setter: the owned copy replaced (see ReplaceOwnedText), then current.
+    HRESULT Set(const wchar_t* text) {
+        HRESULT hr = ReplaceOwnedText(owned_, text);
+        if (SUCCEEDED(hr)) current_ = owned_.Get();
+        return hr;
+    }
+    // The raw setter: the caller's text itself; the owned copy is left alone.
+    void Borrow(const wchar_t* text) { current_ = text; }
+    // Both null.
+    void Clear() {
+        current_ = nullptr;
+        owned_.Reset();
+    }
+    // Before a save: the owned copy made equal to the current value, which keeps pointing
+    // where it pointed.
+    HRESULT SyncOwned() { return ReplaceOwnedText(owned_, current_); }
+    // A new owned copy (an XML load read it): current points at it at once, so it never
+    // points at the copy this replaces.
+    void Adopt(Bstr&& text) {
+        owned_ = std::move(text);
+        current_ = owned_.Get();
+        text.Reset();
+    }
+    void PointAtOwned() { current_ = owned_.Get(); }
+
+private:
+    Bstr owned_;
+    const wchar_t* current_ = nullptr;
+};
 
 }  // namespace comkit

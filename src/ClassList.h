@@ -7,7 +7,10 @@
     X(ReportObjectInstances, 105)     \
     X(RuntimeParagraphs, 117)         \
     X(TextLines, 110)                 \
+    X(SectionInstance, 118)           \
+    X(GroupTreeNodeID, 119)           \
     X(SectionInstances, 121)          \
+    X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
     X(GridRowInstance, 137)           \
@@ -20,6 +23,7 @@
     X(BoxObjectInstances, 129)        \
     X(RuntimeParagraphElements, 151)  \
     X(TabUnits, 157)                  \
+    X(GroupTreeNode, 159)             \
     X(GroupTreeNodes, 160)            \
     X(ToolbarControls, 166)           \
     X(ToolbarListItemCollection, 178) \

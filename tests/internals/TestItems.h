@@ -83,6 +83,7 @@ struct LineItem {
     using Base = ITMWDrawingObjectInstanceImpl<T, I>;
 };
 
+
 // Counts shared by every kind of test item.
 struct TestItemCounts {
     static inline int live = 0;
@@ -129,6 +130,36 @@ public:
     STDMETHODIMP GetWidthAndUnit(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP GetHeightAndUnit(BSTR*) override { return E_NOTIMPL; }
 };
+
+#define TEST_ITEM_STUB_GET(name, type) \
+    STDMETHODIMP get_##name(type*) override { return E_NOTIMPL; }
+#define TEST_ITEM_STUB_PROP(name, type) \
+    TEST_ITEM_STUB_GET(name, type)      \
+    STDMETHODIMP put_##name(type) override { return E_NOTIMPL; }
+
+template <>
+class TestItemDual<ITMWSectionInstance> : public comkit::DualInterface<ITMWSectionInstance> {
+public:
+    TEST_ITEM_STUB_PROP(OffsetInPageX, LONG)
+    TEST_ITEM_STUB_PROP(OffsetInPageY, LONG)
+    TEST_ITEM_STUB_PROP(Width, LONG)
+    TEST_ITEM_STUB_PROP(Height, LONG)
+    TEST_ITEM_STUB_PROP(BackgroundColor, OLE_COLOR)
+    TEST_ITEM_STUB_PROP(Kind, QvAreaSectionKindEnum)
+    TEST_ITEM_STUB_GET(GroupTreeNodeID, ITMWGroupTreeNodeID*)
+    STDMETHODIMP put_GroupTreeNodeID(ITMWGroupTreeNodeID*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(EnableUnderlaySection, VARIANT_BOOL)
+    TEST_ITEM_STUB_GET(ReportObjectInstances, ITMWReportObjectInstances*)
+    STDMETHODIMP put_ReportObjectInstances(ITMWReportObjectInstances*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(StyleSheetName, BSTR)
+    TEST_ITEM_STUB_PROP(SectionName, BSTR)
+    TEST_ITEM_STUB_PROP(OverriddenInfo, LONG)
+    STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    TEST_ITEM_STUB_PROP(Highlight, VARIANT_BOOL)
+    TEST_ITEM_STUB_PROP(GroupNamePath, BSTR)
+};
+#undef TEST_ITEM_STUB_PROP
+#undef TEST_ITEM_STUB_GET
 
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,

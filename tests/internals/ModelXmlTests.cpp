@@ -1,0 +1,256 @@
+// Saving nodes, identifiers, sections and subreport contexts into MSXML elements and loading
+// them back.
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+
+#include "TestXmlContext.h"
+#include "tests/support/TestSupport.h"
+#include "vellumark.h"
+#include "vellumark_internal.h"
+
+using test::Bstr;
+using test::ComPtr;
+
+namespace {
+
+ComPtr<IXMLDOMDocument> NewDocument() {
+    ComPtr<IXMLDOMDocument> document;
+    CLSID clsid;
+    if (SUCCEEDED(CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid)))
+        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
+    return document;
+}
+
+// An element under a root that declares the namespace of "xsi:", as a saved document's does.
+ComPtr<IXMLDOMElement> NewElement(IXMLDOMDocument* document) {
+    Bstr xml(L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object/></Document>");
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    document->loadXML(xml.Get(), &ok);
+    ComPtr<IXMLDOMElement> root, element;
+    document->get_documentElement(root.Put());
+    ComPtr<IXMLDOMNode> first;
+    root->get_firstChild(first.Put());
+    first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
+    return element;
+}
+
+ComPtr<IXMLDOMElement> Parsed(IXMLDOMDocument* document, const wchar_t* body) {
+    std::wstring text = L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+    text += body;
+    text += L"</Document>";
+    Bstr xml(text.c_str());
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    document->loadXML(xml.Get(), &ok);
+    EXPECT_EQ(VARIANT_TRUE, ok);
+    ComPtr<IXMLDOMElement> root, element;
+    document->get_documentElement(root.Put());
+    ComPtr<IXMLDOMNode> first;
+    root->get_firstChild(first.Put());
+    first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
+    return element;
+}
+
+std::wstring XmlOf(IXMLDOMNode* node) {
+    Bstr xml;
+    node->get_xml(xml.Put());
+    return xml.CStr();
+}
+
+// A host factory that makes the library's classes by their registered ProgIDs.
+class RegisteredClassFactory : public ITPersistXmlFactory {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateObject(LPCWSTR type, LPCWSTR, REFIID riid, void** out) override {
+        *out = nullptr;
+        CLSID clsid;
+        if (FAILED(CLSIDFromProgID((std::wstring(type) + L".1").c_str(), &clsid))) return CLASS_E_CLASSNOTAVAILABLE;
+        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, riid, out);
+    }
+};
+
+class ModelXmlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context.factory = &factory;
+        document = NewDocument();
+        ASSERT_TRUE(document);
+    }
+
+    template <class I>
+    HRESULT Save(I* object, IXMLDOMElement* element) {
+        ComPtr<ITPersistXml> persist;
+        object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+        return persist->SaveToXml(element, 1, &context);
+    }
+    template <class I>
+    HRESULT Load(I* object, IXMLDOMElement* element) {
+        ComPtr<ITPersistXml> persist;
+        object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+        return persist->LoadFromXml(element, &context);
+    }
+
+    RegisteredClassFactory factory;
+    TestXmlContext context;
+    ComPtr<IXMLDOMDocument> document;
+};
+
+ComPtr<ITMWGroupTreeNodeID> NamedId(const wchar_t* name) {
+    ComPtr<ITMWGroupTreeNode> node = test::Create<ITMWGroupTreeNode>(CLSID_GroupTreeNode);
+    Bstr text(name);
+    node->put_GroupName(text.Get());
+    ComPtr<ITMWGroupTreeNodeID> id;
+    node->GetGroupInfo(id.Put());
+    return id;
+}
+
+}  // namespace
+
+TEST_F(ModelXmlTest, ASectionComesBackEqualWithoutHighlightOrGroupNamePath) {
+    ComPtr<ITMWSectionInstance> s = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+    ComPtr<ITMWSectionInstanceEx> ex;
+    s.As(ex);
+    wchar_t arenaName[] = L"Group Header #1";
+    ex->setSectionName(arenaName);
+    Bstr style(L"Heading"), path(L"World\\Europe");
+    s->put_StyleSheetName(style.Get());
+    s->put_GroupNamePath(path.Get());
+    s->put_Kind(static_cast<QvAreaSectionKindEnum>(3));
+    s->put_OverriddenInfo(0x580);
+    s->put_BackgroundColor(0xFFEEDD);
+    s->put_EnableUnderlaySection(VARIANT_TRUE);
+    s->put_Highlight(VARIANT_TRUE);
+    s->put_OffsetInPageX(-5);
+    s->put_OffsetInPageY(120);
+    s->put_Width(9000);
+    s->put_Height(400);
+    s->put_GroupTreeNodeID(NamedId(L"Europe").Get());
+    ComPtr<ITMWReportObjectInstances> objects;
+    s->get_ReportObjectInstances(objects.Put());
+
+    ComPtr<IXMLDOMElement> element = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(s.Get(), element.Get()));
+    std::wstring xml = XmlOf(element.Get());
+    EXPECT_NE(std::wstring::npos, xml.find(L"<Kind>GroupHeader</Kind>")) << xml;
+    EXPECT_NE(std::wstring::npos, xml.find(L"<SectionName>Group Header #1</SectionName>")) << xml;
+    EXPECT_EQ(std::wstring::npos, xml.find(L"Highlight")) << xml;
+    LPWSTR raw = nullptr;
+    ex->getSectionName(&raw);
+    EXPECT_EQ(arenaName, raw) << "a save makes owned copies but leaves the current value";
+
+    ComPtr<ITMWSectionInstance> loaded = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+    ASSERT_EQ(S_OK, Load(loaded.Get(), element.Get()));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, loaded->Equals(s.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    VARIANT_BOOL highlight = VARIANT_TRUE;
+    loaded->get_Highlight(&highlight);
+    EXPECT_EQ(VARIANT_FALSE, highlight);
+    Bstr loadedPath(L"stale");
+    loaded->get_GroupNamePath(loadedPath.Put());
+    EXPECT_EQ(nullptr, loadedPath.Get()) << "not saved, and the loaded identifier has none";
+    ComPtr<ITMWGroupTreeNodeID> id;
+    loaded->get_GroupTreeNodeID(id.Put());
+    ASSERT_TRUE(id);
+    Bstr idName;
+    id->get_GroupName(idName.Put());
+    EXPECT_STREQ(L"Europe", idName.Get());
+}
+
+TEST_F(ModelXmlTest, AKindWithoutATagIsSavedAsANullTagAndLoadingItKeepsTheKind) {
+    ComPtr<ITMWSectionInstance> s = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+    s->put_Kind(static_cast<QvAreaSectionKindEnum>(6));
+    ComPtr<IXMLDOMElement> element = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(s.Get(), element.Get()));
+    std::wstring xml = XmlOf(element.Get());
+    EXPECT_NE(std::wstring::npos, xml.find(L"<Kind xsi:nil=\"true\"")) << xml;
+
+    ComPtr<ITMWSectionInstance> loaded = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+    loaded->put_Kind(static_cast<QvAreaSectionKindEnum>(4));
+    ASSERT_EQ(S_OK, Load(loaded.Get(), element.Get()));
+    QvAreaSectionKindEnum kind{};
+    loaded->get_Kind(&kind);
+    EXPECT_EQ(4, kind);
+
+    context.flags = TPXML_SKIP_NULL_VALUES;
+    ComPtr<IXMLDOMElement> skipped = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(s.Get(), skipped.Get()));
+    xml = XmlOf(skipped.Get());
+    EXPECT_EQ(std::wstring::npos, xml.find(L"<Kind")) << xml;
+}
+
+TEST_F(ModelXmlTest, AFailedLoadLeavesNoNamePointingAtAFreedCopy) {
+    ComPtr<ITMWSectionInstance> s = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+    Bstr before(L"Before");
+    s->put_SectionName(before.Get());
+    ComPtr<IXMLDOMElement> element =
+        Parsed(document.Get(),
+               L"<S><SectionName>After</SectionName><GroupTreeNodeID xsi:type=\"No.Such\" version=\"2\"/></S>");
+    EXPECT_TRUE(FAILED(Load(s.Get(), element.Get())));
+    ComPtr<IErrorInfo> error;
+    ASSERT_EQ(S_OK, GetErrorInfo(0, error.Put()));
+    Bstr description;
+    error->GetDescription(description.Put());
+    EXPECT_NE(nullptr, wcsstr(description.CStr(), L"No.Such")) << description.CStr();
+    Bstr name;
+    ASSERT_EQ(S_OK, s->get_SectionName(name.Put()));
+    EXPECT_STREQ(L"After", name.Get());
+}
+
+TEST_F(ModelXmlTest, ANodeComesBackWithNameFlagsAndChildrenButNoPath) {
+    ComPtr<ITMWGroupTreeNode> node = test::Create<ITMWGroupTreeNode>(CLSID_GroupTreeNode);
+    ComPtr<ITMWGroupTreeNodeEx> ex;
+    node.As(ex);
+    wchar_t name[] = L"Region";
+    ex->setGroupName(name);
+    ULONG path[] = {1, 2};
+    ex->setGroupPath(2, path);
+    node->put_IsVisible(VARIANT_FALSE);
+    node->put_IsHierarchicalGroup(VARIANT_TRUE);
+    node->put_NumberOfChildren(12);
+    node->put_LevelInHierarchy(3);
+    ComPtr<ITMWGroupTreeNode> child = test::Create<ITMWGroupTreeNode>(CLSID_GroupTreeNode);
+    Bstr childName(L"City");
+    child->put_GroupName(childName.Get());
+    node->AddSubgroup(child.Get());
+
+    ComPtr<IXMLDOMElement> element = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(node.Get(), element.Get()));
+    ComPtr<ITMWGroupTreeNode> loaded = test::Create<ITMWGroupTreeNode>(CLSID_GroupTreeNode);
+    ASSERT_EQ(S_OK, Load(loaded.Get(), element.Get()));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, loaded->Equals(node.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal) << XmlOf(element.Get());
+    LONG level = -1, count = 0;
+    loaded->get_GroupLevel(&level);
+    EXPECT_EQ(0, level);
+    loaded->GetNumberOfLoadedSubgroups(&count);
+    EXPECT_EQ(1, count);
+}
+
+TEST_F(ModelXmlTest, ASubreportContextComesBackEqualWithANewIdentifier) {
+    ComPtr<ITMWSubreportContext> ctx = test::Create<ITMWSubreportContext>(CLSID_SubreportContext);
+    Bstr name(L"Orders");
+    ctx->put_SubreportName(name.Get());
+    ctx->put_SubreportIndex(2);
+    ctx->put_PageNumber(7);
+    ComPtr<ITMWGroupTreeNodeID> id = NamedId(L"Europe");
+    ctx->put_ContainingGroupInfo(id.Get());
+    ComPtr<IXMLDOMElement> element = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(ctx.Get(), element.Get()));
+    ComPtr<ITMWSubreportContext> loaded = test::Create<ITMWSubreportContext>(CLSID_SubreportContext);
+    ASSERT_EQ(S_OK, Load(loaded.Get(), element.Get()));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, loaded->Equals(ctx.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    ComPtr<ITMWGroupTreeNodeID> loadedId;
+    loaded->get_ContainingGroupInfo(loadedId.Put());
+    ASSERT_TRUE(loadedId);
+    EXPECT_NE(id.Get(), loadedId.Get());
+}
