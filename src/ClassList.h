@@ -36,4 +36,5 @@
     X(ToolbarListItem, 179)           \
     X(MWGridContent, 171)             \
     X(ViewContext, 167)               \
-    X(DebugInformation, 168)
+    X(DebugInformation, 168)          \
+    X(QLGFactory, 102)

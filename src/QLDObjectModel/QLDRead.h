@@ -1,0 +1,31 @@
+#pragma once
+// What every page-stream record's Read repeats. A failed reader call is raised as a located
+// error naming the record's source file; a value the record does not hold makes Read return
+// FALSE, which rejects the stream. The macros expect a local `VARIANT_BOOL missing`.
+#include <windows.h>
+
+#include "tslv.h"
+#include "vask_util/ta_error.h"
+
+class StringArena;
+
+#define QLD_READ(call)                 \
+    do {                               \
+        THROW_IF_FAILED(call);         \
+        if (missing) return FALSE;     \
+    } while (0)
+
+// True when the current record still holds bytes: an optional trailing field follows.
+#define QLD_BYTES_REMAIN(reader) ::qld::BytesRemain((reader), VASK_FILE, __LINE__)
+
+// Reads a string into *field, a pointer into the arena (a null string leaves it as it was).
+#define QLD_READ_STRING(reader, arena, field) QLD_READ(::qld::ReadString((reader), (arena), (field), &missing))
+
+namespace qld {
+
+bool BytesRemain(ITSLVReader* reader, const wchar_t* file, int line);
+HRESULT ReadString(ITSLVReader* reader, StringArena* arena, const wchar_t** field, VARIANT_BOOL* missing);
+
+inline bool Bit(unsigned value, int bit) { return ((value >> bit) & 1) != 0; }
+
+}  // namespace qld
