@@ -89,4 +89,27 @@ private:
     const wchar_t* current_ = nullptr;
 };
 
+// An owned BSTR replaced by a copy of text up to its first terminator (null for null). The
+// copy is made before the old string is freed, so a failed allocation keeps the old value.
+inline HRESULT SetOwnedText(BSTR& member, const wchar_t* text) {
+    if (text == member) return S_OK;
+    BSTR copy = nullptr;
+    if (text) {
+        copy = SysAllocString(text);
+        if (!copy) return E_OUTOFMEMORY;
+    }
+    SysFreeString(member);
+    member = copy;
+    return S_OK;
+}
+
+// A new BSTR of an owned BSTR's full length, or null for null.
+inline HRESULT GetOwnedTextCopy(BSTR text, BSTR* out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!text) return S_OK;
+    *out = SysAllocStringLen(text, SysStringLen(text));
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
 }  // namespace comkit

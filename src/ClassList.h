@@ -4,12 +4,19 @@
 // a new class is one line here plus its source file.
 #define VELLUMARK_CLASSES(X)          \
     X(RuntimeTabStops, 177)           \
+    X(RuntimeTabStop, 176)            \
+    X(RuntimeFont, 175)               \
+    X(RuntimeIndentAndSpacingFormat, 174) \
+    X(RuntimeStringFieldFormat, 173)  \
     X(ReportObjectInstances, 105)     \
+    X(RuntimeParagraph, 108)          \
     X(RuntimeParagraphs, 117)         \
+    X(TextLine, 109)                  \
     X(TextLines, 110)                 \
     X(SectionInstance, 118)           \
     X(GroupTreeNodeID, 119)           \
     X(SectionInstances, 121)          \
+    X(PageObjectInstance, 122)        \
     X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
@@ -21,8 +28,14 @@
     X(GridLineInstances, 143)         \
     X(LineObjectInstances, 128)       \
     X(BoxObjectInstances, 129)        \
+    X(RuntimeBorder, 149)             \
+    X(RuntimeFontColor, 150)          \
     X(RuntimeParagraphElements, 151)  \
+    X(RuntimeParagraphTextElement, 153) \
+    X(RuntimeParagraphTabElement, 155) \
+    X(TabUnit, 156)                   \
     X(TabUnits, 157)                  \
+    X(GroupTree, 158)                 \
     X(GroupTreeNode, 159)             \
     X(GroupTreeNodes, 160)            \
     X(ToolbarControls, 166)           \

@@ -3,12 +3,14 @@
 // data's date-time stamp: owned after the dispatch setter, borrowed after the raw one.
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
+#include "src/StringArenaUser.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 class CDebugInformation : public comkit::SupportErrorInfoFor<IMWDebugInformation>,
                           public IMWDebugInformationEx,
                           public comkit::DualInterface<IMWDebugInformation>,
+                          public StringArenaUser,
                           public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

@@ -3,12 +3,14 @@
 // they live in the stream's arena or with the caller of the raw setters.
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
+#include "src/StringArenaUser.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 class CViewContext : public comkit::SupportErrorInfoFor<IMWViewContext>,
                      public IMWViewContextEx,
                      public comkit::DualInterface<IMWViewContext>,
+                     public StringArenaUser,
                      public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

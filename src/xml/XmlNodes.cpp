@@ -97,9 +97,11 @@ void GetAttribute(IXMLDOMElement* element, const _bstr_t& name, VARIANT* out) {
     if (hr == S_OK || !std::wcschr(static_cast<const wchar_t*>(name), L':')) return;
     // Some DOMs do not find a prefixed attribute set on an element of the same, unparsed
     // document by its qualified name; look among the attributes by node name.
-    // One pass with nextNode: asking the map for item i walks from the start each time.
-    ComPtr<IXMLDOMNamedNodeMap> attributes;
-    if (FAILED(element->get_attributes(attributes.Put())) || !attributes || FAILED(attributes->reset())) return;
+    // One pass over a selection of the attributes: the attribute map of some DOMs walks from
+    // its start for item i, and for its next node too.
+    static const _bstr_t allAttributes(L"@*");
+    ComPtr<IXMLDOMNodeList> attributes;
+    if (FAILED(element->selectNodes(allAttributes, attributes.Put())) || !attributes) return;
     for (;;) {
         ComPtr<IXMLDOMNode> attribute;
         if (attributes->nextNode(attribute.Put()) != S_OK || !attribute) return;

@@ -254,3 +254,86 @@ TEST_F(ModelXmlTest, ASubreportContextComesBackEqualWithANewIdentifier) {
     ASSERT_TRUE(loadedId);
     EXPECT_NE(id.Get(), loadedId.Get());
 }
+
+TEST_F(ModelXmlTest, APageComesBackEqualWithoutTitleOrPrinterInformation) {
+    ComPtr<ITMWPageObjectInstance> page = test::Create<ITMWPageObjectInstance>(CLSID_PageObjectInstance);
+    page->put_PageWidth(12240);
+    page->put_LastPageNumber(-1);
+    page->put_IsPageComplete(VARIANT_FALSE);
+    Bstr name(L"Sales"), title(L"Quarterly");
+    page->put_ReportName(name.Get());
+    page->put_ReportTitle(title.Get());
+    wchar_t driver[] = L"Laser";
+    page->setPrinterInfo(driver, static_cast<QvPaperOrientationEnum>(2), static_cast<QvPaperSizeEnum>(9), 1, 2,
+                         VARIANT_TRUE, VARIANT_TRUE);
+    ComPtr<ITMWSectionInstances> sections;
+    page->get_SectionInstances(sections.Put());
+    ComPtr<ITMWSectionInstance> section = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+    Bstr sectionName(L"Details");
+    section->put_SectionName(sectionName.Get());
+    sections->Add(section.Get());
+    ComPtr<ITMWLineObjectInstances> lines;
+    page->get_LineObjectInstances(lines.Put());
+    ComPtr<ITMWBoxObjectInstances> boxes;
+    page->get_BoxObjectInstances(boxes.Put());
+    page->put_DrillDownContext(NamedId(L"Europe").Get());
+    ComPtr<ITMWSubreportContext> sub = test::Create<ITMWSubreportContext>(CLSID_SubreportContext);
+    page->put_SubreportContext(sub.Get());
+
+    ComPtr<IXMLDOMElement> element = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(page.Get(), element.Get()));
+    std::wstring xml = XmlOf(element.Get());
+    EXPECT_EQ(std::wstring::npos, xml.find(L"Quarterly")) << xml;
+    EXPECT_EQ(std::wstring::npos, xml.find(L"Laser")) << xml;
+
+    ComPtr<ITMWPageObjectInstance> loaded = test::Create<ITMWPageObjectInstance>(CLSID_PageObjectInstance);
+    ASSERT_EQ(S_OK, Load(loaded.Get(), element.Get()));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, loaded->Equals(page.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal) << xml;
+    Bstr loadedTitle(L"stale");
+    loaded->get_ReportTitle(loadedTitle.Put());
+    EXPECT_EQ(nullptr, loadedTitle.Get());
+    LPWSTR loadedDriver = driver;
+    QvPaperOrientationEnum orientation{};
+    QvPaperSizeEnum size{};
+    ULONG width = 0, length = 0;
+    VARIANT_BOOL a = 0, b = 0;
+    loaded->getPrinterInfo(&loadedDriver, &orientation, &size, &width, &length, &a, &b);
+    EXPECT_EQ(nullptr, loadedDriver);
+
+    ComPtr<IXMLDOMElement> bare = Parsed(document.Get(), L"<P><PageWidth>7</PageWidth></P>");
+    ComPtr<ITMWPageObjectInstance> fromBare = test::Create<ITMWPageObjectInstance>(CLSID_PageObjectInstance);
+    ASSERT_EQ(S_OK, Load(fromBare.Get(), bare.Get()));
+    VARIANT_BOOL complete = VARIANT_TRUE;
+    fromBare->get_IsPageComplete(&complete);
+    EXPECT_EQ(VARIANT_FALSE, complete) << "a missing IsPageComplete reads as false";
+}
+
+TEST_F(ModelXmlTest, ATreeComesBackWithItsHierarchyFlagAndRootButNoViewContext) {
+    ComPtr<ITMWGroupTree> tree = test::Create<ITMWGroupTree>(CLSID_GroupTree);
+    tree->put_IsHierarchicalTree(1);
+    ComPtr<ITMWGroupTreeNode> root = test::Create<ITMWGroupTreeNode>(CLSID_GroupTreeNode);
+    Bstr name(L"All");
+    root->put_GroupName(name.Get());
+    tree->put_TreeRoot(root.Get());
+    ComPtr<IMWDebugInfo> holder;
+    tree.As(holder);
+    holder->put_ViewContext(test::Create<IMWViewContext>(CLSID_ViewContext).Get());
+
+    ComPtr<IXMLDOMElement> element = NewElement(document.Get());
+    ASSERT_EQ(S_OK, Save(tree.Get(), element.Get()));
+    ComPtr<ITMWGroupTree> loaded = test::Create<ITMWGroupTree>(CLSID_GroupTree);
+    ASSERT_EQ(S_OK, Load(loaded.Get(), element.Get()));
+    VARIANT_BOOL flag = 0;
+    loaded->get_IsHierarchicalTree(&flag);
+    EXPECT_EQ(VARIANT_TRUE, flag);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    loaded->Equals(tree.Get(), &equal);
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    ComPtr<IMWDebugInfo> loadedHolder;
+    loaded.As(loadedHolder);
+    ComPtr<IMWViewContext> view;
+    loadedHolder->get_ViewContext(view.Put());
+    EXPECT_FALSE(view);
+}

@@ -161,6 +161,30 @@ public:
 #undef TEST_ITEM_STUB_PROP
 #undef TEST_ITEM_STUB_GET
 
+template <>
+class TestItemDual<ITMWTabStop> : public comkit::DualInterface<ITMWTabStop> {
+public:
+    STDMETHODIMP get_XOffset(LONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_XOffset(LONG) override { return E_NOTIMPL; }
+    STDMETHODIMP get_Alignment(QvAlignmentEnum*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Alignment(QvAlignmentEnum) override { return E_NOTIMPL; }
+};
+
+template <>
+class TestItemDual<ITMWRuntimeParagraph> : public comkit::DualInterface<ITMWRuntimeParagraph> {
+public:
+    STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_HorizontalAlignment(QvAlignmentEnum*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_HorizontalAlignment(QvAlignmentEnum) override { return E_NOTIMPL; }
+    STDMETHODIMP get_TextLines(ITMWTextLines**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_TextLines(ITMWTextLines*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_TabStops(ITMWTabStops**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_TabStops(ITMWTabStops*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_RightToLeftReading(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_RightToLeftReading(VARIANT_BOOL) override { return E_NOTIMPL; }
+};
+
 template <class Traits>
 class CTestItem : public comkit::SupportErrorInfoFor<typename Traits::Item>,
                   public Cloneable<CTestItem<Traits>,

@@ -1,0 +1,70 @@
+#include "src/RuntimeFontColor.h"
+
+#include "comkit/Property.h"
+#include "src/ClassTable.h"
+#include "src/xmlproperties.h"
+
+using comkit::GetValue;
+using comkit::SetValue;
+
+const comkit::InterfaceEntry CRuntimeFontColor::kInterfaces[] = {
+    comkit::Expose<CRuntimeFontColor, ITMWRuntimeFontColor>(),
+    comkit::Expose<CRuntimeFontColor, IDispatch, ITMWRuntimeFontColor>(),
+    comkit::Expose<CRuntimeFontColor, ITPersistXml>(),
+    comkit::Expose<CRuntimeFontColor, ISupportErrorInfo>(),
+    comkit::Expose<CRuntimeFontColor, ITMWObject>(),
+    {nullptr, nullptr},
+};
+
+STDMETHODIMP CRuntimeFontColor::get_Font(ITMWFont** pVal) { return font_.CopyTo(pVal); }
+STDMETHODIMP CRuntimeFontColor::put_Font(ITMWFont* newVal) {
+    if (newVal != font_.Get()) font_ = newVal;
+    return S_OK;
+}
+STDMETHODIMP CRuntimeFontColor::get_Color(OLE_COLOR* pVal) { return GetValue(color_, pVal); }
+STDMETHODIMP CRuntimeFontColor::put_Color(OLE_COLOR newVal) { return SetValue(color_, newVal); }
+STDMETHODIMP CRuntimeFontColor::get_OverriddenInfo(LONG* pVal) { return GetValue(overriddenInfo_, pVal); }
+STDMETHODIMP CRuntimeFontColor::put_OverriddenInfo(LONG newVal) { return SetValue(overriddenInfo_, newVal); }
+
+// A property the font colour does not carry is never overridden.
+STDMETHODIMP CRuntimeFontColor::IsPropertyOverridden(MwOverriddenPropertyEnum Property, VARIANT_BOOL* pvbOverridden) {
+    if (!pvbOverridden) return E_POINTER;
+    LONG bit = 0;
+    switch (Property) {
+        case mwOverriddenPropertyColor: bit = 0x01; break;
+        case mwOverriddenPropertyFont: bit = 0x02; break;
+        default: break;
+    }
+    *pvbOverridden = (overriddenInfo_ & bit) ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT CRuntimeFontColor::CopyOrCompare(ITMWRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                         int mode) {
+    HRESULT hr = BeginCopyOrCompare(other, result, mode);
+    if (FAILED(hr)) return hr;
+    using I = ITMWRuntimeFontColor;
+    return CopyCompare<I>(other, deep, result, mode)
+        .Value(overriddenInfo_, &I::get_OverriddenInfo, &I::put_OverriddenInfo)
+        .Value(color_, &I::get_Color, &I::put_Color)
+        .Object(font_.Get(), &I::get_Font, &I::put_Font)
+        .Result();
+}
+
+void CRuntimeFontColor::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+    using namespace _xml_util;
+    if (!load) {
+        WriteVersion(element, context, L"2");
+        WriteLongElement(element, L"OverriddenInfo", overriddenInfo_);
+        WriteLongElement(element, L"Color", static_cast<LONG>(color_));
+        formatting_xml::WriteChild(element, L"Font", font_.Get(), context);
+        return;
+    }
+    ReadLongElement(element, L"OverriddenInfo", &overriddenInfo_);
+    LONG color = 0;
+    ReadLongElement(element, L"Color", &color);
+    color_ = static_cast<OLE_COLOR>(color);
+    formatting_xml::ReadChild(element, L"Font", font_, context);
+}
+
+VELLUMARK_CLASS_CREATOR(RuntimeFontColor, comkit::Creator<CRuntimeFontColor>)

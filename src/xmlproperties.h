@@ -1,0 +1,50 @@
+#pragma once
+// Property shapes of the formatting classes' Serialize routines: enumerations saved as tag
+// words and child objects saved as nested objects.
+#include <comdef.h>
+#include <msxml2.h>
+
+#include <cstdint>
+
+#include "comkit/ComPtr.h"
+#include "src/xml/EnumXmlTags.h"
+#include "src/xml/XmlUtil.h"
+#include "vellumark_internal.h"
+
+namespace formatting_xml {
+
+// The value's tag; a value the table lacks is written as a null (nil) string.
+template <class Table, class E>
+void WriteTag(IXMLDOMElement* element, const wchar_t* name, E value, ITPersistXmlContext* context) {
+    comkit::Bstr tag;
+    Table::Instance()->EnumToTag(static_cast<int32_t>(value), tag.Put());
+    BSTR text = tag.Get();
+    _xml_util::WriteBSTRElement(element, name, &text, context);
+}
+
+// A missing, nil or unknown tag keeps the current value.
+template <class Table, class E>
+void ReadTag(IXMLDOMElement* element, const wchar_t* name, E* inout) {
+    comkit::Bstr tag;
+    _xml_util::ReadBSTRElement(element, name, tag.Put());
+    *inout = static_cast<E>(Table::Instance()->TagToEnum(tag.Get(), static_cast<int32_t>(*inout)));
+}
+
+// The held child as a nested object; none (or one without persistence) writes a null object.
+template <class I>
+void WriteChild(IXMLDOMElement* element, const wchar_t* name, I* child, ITPersistXmlContext* context) {
+    comkit::ComPtr<ITPersistXml> persist;
+    if (child) child->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+    _xml_util::WriteObjectElement(element, name, persist.Get(), context);
+}
+
+// The held child is released first; the nested object is kept when it offers I.
+template <class I>
+void ReadChild(IXMLDOMElement* element, const wchar_t* name, comkit::ComPtr<I>& held, ITPersistXmlContext* context) {
+    held.Reset();
+    comkit::ComPtr<ITPersistXml> object;
+    _xml_util::ReadObjectElement(element, name, object.Put(), nullptr, context);
+    if (object) object->QueryInterface(__uuidof(I), held.PutVoid());
+}
+
+}  // namespace formatting_xml
