@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDRead.h"
 
-#include "src/StringArena.h"
+#include "src/QLDObjectModel/SeqStringHelper.h"
 
 namespace qld {
 

@@ -4,7 +4,10 @@
 
 #include "OutsideComponents.h"
 #include "quorbase.h"
+#include "src/QLDObjectModel/QLDDebugInformation.h"
+#include "src/QLDObjectModel/QLDViewContext.h"
 #include "vask_util/ta_error.h"
+#include "vellumark_internal.h"
 
 namespace qld {
 
@@ -33,6 +36,37 @@ comkit::ComPtr<IStream> OpenByteStream(SAFEARRAY* bytes) {
     if (SUCCEEDED(hr) && !stream) hr = E_NOINTERFACE;
     THROW_IF_FAILED(hr);
     return stream;
+}
+
+void AttachReader(comkit::ComPtr<ITSLVReader>& reader, IStream* stream) {
+    if (!reader)
+        CHECK_HR(CoCreateInstance(outside::CLSID_TSLV, nullptr, CLSCTX_ALL, IID_ITSLVReader, reader.PutVoid()),
+                 L"TSLV");
+    THROW_IF_FAILED(reader->Attach(stream));
+}
+
+void SkipRecordBody(ITSLVReader* reader) {
+    ULONG remaining = 0;
+    THROW_IF_FAILED(reader->GetRemainingLength(&remaining));
+    THROW_IF_FAILED(reader->Skip(remaining));
+}
+
+HRESULT AttachViewContextAndDebugInformation(IUnknown* target, const QLDViewContextRecord* viewContext,
+                                             const QLDDebugInformationRecord* debugInformation) {
+    if (!viewContext && !debugInformation) return S_OK;
+    comkit::ComPtr<IMWDebugInfo> holder;
+    THROW_IF_FAILED(target->QueryInterface(IID_IMWDebugInfo, holder.PutVoid()));
+    if (viewContext) {
+        comkit::ComPtr<IMWViewContext> view;
+        THROW_IF_FAILED(CreateViewContextFromRecord(viewContext, view.Put()));
+        THROW_IF_FAILED(holder->put_ViewContext(view.Get()));
+    }
+    if (debugInformation) {
+        comkit::ComPtr<IMWDebugInformation> info;
+        THROW_IF_FAILED(CreateDebugInformationFromRecord(debugInformation, info.Put()));
+        THROW_IF_FAILED(holder->put_DebugInformation(info.Get()));
+    }
+    return S_OK;
 }
 
 }  // namespace qld

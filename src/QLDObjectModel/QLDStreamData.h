@@ -1,10 +1,17 @@
 #pragma once
-// What both factories do with the VARIANT a host hands them: take the byte array out of it and
-// open the outside byte array's stream over those bytes.
+// What both stream factories do around their records: take the byte array out of the host's
+// VARIANT, open the outside byte array's stream over it, walk the records through the reader,
+// and hand the view context and debug information built from their records to the result.
 #include <windows.h>
 #include <oleauto.h>
 
 #include "comkit/ComPtr.h"
+#include "tslv.h"
+#include "vask_util/ta_error.h"
+#include "vellumark.h"
+
+struct QLDDebugInformationRecord;
+struct QLDViewContextRecord;
 
 namespace qld {
 
@@ -16,5 +23,34 @@ SAFEARRAY* StreamBytesOf(const VARIANT& data, const wchar_t* what);
 // A stream over the bytes, through the outside byte array. Each failure is raised at its
 // place, the stream query included: a reader is never attached to a null stream.
 comkit::ComPtr<IStream> OpenByteStream(SAFEARRAY* bytes);
+
+// Creates the reader on first use and attaches it to the stream.
+void AttachReader(comkit::ComPtr<ITSLVReader>& reader, IStream* stream);
+// Steps over what the current record has left.
+void SkipRecordBody(ITSLVReader* reader);
+
+// The record loop over an attached reader. dispatch(tag, &done, &skip) reads one record; FALSE
+// rejects the stream: E_FAIL, with the record's tag in *rejectedTag. The end of the data ends
+// the loop like an end record. Failed reader calls are raised.
+template <class Dispatch>
+HRESULT ReadRecords(ITSLVReader* reader, USHORT* rejectedTag, Dispatch&& dispatch) {
+    for (;;) {
+        USHORT tag = 0;
+        VARIANT_BOOL end = VARIANT_FALSE;
+        THROW_IF_FAILED(reader->NextRecord(&tag, &end));
+        if (end) return S_OK;
+        BOOL done = FALSE, skip = FALSE;
+        if (!dispatch(tag, &done, &skip)) {
+            *rejectedTag = tag;
+            return E_FAIL;
+        }
+        if (done) return S_OK;
+        if (skip) SkipRecordBody(reader);
+    }
+}
+
+// Builds the objects of the records that are there and hands them to target's IMWDebugInfo.
+HRESULT AttachViewContextAndDebugInformation(IUnknown* target, const QLDViewContextRecord* viewContext,
+                                             const QLDDebugInformationRecord* debugInformation);
 
 }  // namespace qld

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "OutsideComponents.h"
 #include "src/ClassTable.h"
 #include "src/GroupTree.h"
 #include "src/GroupTreeNode.h"
@@ -115,27 +114,9 @@ void CQLGFactory::ReleaseArena() {
 }
 
 HRESULT CQLGFactory::ReadRecordStream(IStream* stream) {
-    if (!reader_)
-        CHECK_HR(CoCreateInstance(outside::CLSID_TSLV, nullptr, CLSCTX_ALL, IID_ITSLVReader, reader_.PutVoid()),
-                 L"TSLV");
-    THROW_IF_FAILED(reader_->Attach(stream));
-    for (;;) {
-        USHORT tag = 0;
-        VARIANT_BOOL end = VARIANT_FALSE;
-        THROW_IF_FAILED(reader_->NextRecord(&tag, &end));
-        if (end) return S_OK;
-        BOOL done = FALSE, skip = FALSE;
-        if (!DispatchRecord(tag, &done, &skip)) {
-            rejectedTag_ = tag;
-            return E_FAIL;
-        }
-        if (done) return S_OK;
-        if (skip) {
-            ULONG remaining = 0;
-            THROW_IF_FAILED(reader_->GetRemainingLength(&remaining));
-            THROW_IF_FAILED(reader_->Skip(remaining));
-        }
-    }
+    qld::AttachReader(reader_, stream);
+    return qld::ReadRecords(reader_.Get(), &rejectedTag_,
+                            [this](USHORT tag, BOOL* done, BOOL* skip) { return DispatchRecord(tag, done, skip); });
 }
 
 BOOL CQLGFactory::DispatchRecord(USHORT tag, BOOL* done, BOOL* skip) {
@@ -356,20 +337,7 @@ BOOL CQLGFactory::NormalizeTree(ITMWGroupTreeNode** out) {
 }
 
 HRESULT CQLGFactory::AttachViewContextAndDebugInformation(ITMWGroupTree* tree) {
-    if (!viewContext_ && !debugInformation_) return S_OK;
-    ComPtr<IMWDebugInfo> holder;
-    THROW_IF_FAILED(tree->QueryInterface(IID_IMWDebugInfo, holder.PutVoid()));
-    if (viewContext_) {
-        ComPtr<IMWViewContext> view;
-        THROW_IF_FAILED(CreateViewContextFromRecord(viewContext_.get(), view.Put()));
-        THROW_IF_FAILED(holder->put_ViewContext(view.Get()));
-    }
-    if (debugInformation_) {
-        ComPtr<IMWDebugInformation> info;
-        THROW_IF_FAILED(CreateDebugInformationFromRecord(debugInformation_.get(), info.Put()));
-        THROW_IF_FAILED(holder->put_DebugInformation(info.Get()));
-    }
-    return S_OK;
+    return qld::AttachViewContextAndDebugInformation(tree, viewContext_.get(), debugInformation_.get());
 }
 
 void CQLGFactory::InitLevelVisibility(USHORT count) {
