@@ -55,7 +55,16 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
     return TRUE;
 }
 
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* out) { return g_module.GetClassObject(clsid, riid, out); }
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* out) {
+    for (size_t i = 0; i < kSimpleServer.count; ++i) {
+        const SimpleServerClass& c = kSimpleServer.classes[i];
+        if (IsEqualCLSID(*c.clsid, clsid) && c.available && !c.available()) {
+            if (out) *out = nullptr;
+            return CLASS_E_CLASSNOTAVAILABLE;
+        }
+    }
+    return g_module.GetClassObject(clsid, riid, out);
+}
 
 STDAPI DllCanUnloadNow() { return g_module.GetLockCount() == 0 ? S_OK : S_FALSE; }
 
@@ -64,7 +73,7 @@ STDAPI DllRegisterServer() {
         HRESULT hr = UpdateClass(kSimpleServer.classes[i], true);
         if (FAILED(hr)) return hr;
     }
-    return kSimpleServer.libid ? RegisterModuleTypeLibrary(g_module) : S_OK;
+    return kSimpleServer.libid && kSimpleServer.embedsTypeLib ? RegisterModuleTypeLibrary(g_module) : S_OK;
 }
 
 STDAPI DllUnregisterServer() {
@@ -72,7 +81,7 @@ STDAPI DllUnregisterServer() {
         HRESULT hr = UpdateClass(kSimpleServer.classes[i], false);
         if (FAILED(hr)) return hr;
     }
-    return kSimpleServer.libid
+    return kSimpleServer.libid && kSimpleServer.embedsTypeLib
                ? UnregisterModuleTypeLibrary(*kSimpleServer.libid, kSimpleServer.version.major, kSimpleServer.version.minor)
                : S_OK;
 }

@@ -11,13 +11,18 @@ struct SimpleServerClass {
     const CLSID* clsid;
     CreatorFn create;
     UINT registryScript;
+    // When given and false, the class object is refused (a test stand-in made unavailable).
+    bool (*available)() = nullptr;
 };
 
 struct SimpleServerDescription {
     const SimpleServerClass* classes;
     size_t count;
-    const GUID* libid;  // the embedded type library (resource 1), or null when there is none
+    const GUID* libid;  // the type library of the classes' interfaces, or null when there is none
     TypeLibVersion version;
+    // False when the library belongs to another module, which registers it: this server
+    // only reads it for IDispatch and embeds no copy.
+    bool embedsTypeLib = true;
 };
 
 // Defined by each server.

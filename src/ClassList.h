@@ -8,8 +8,10 @@
     X(RuntimeFont, 175)               \
     X(RuntimeIndentAndSpacingFormat, 174) \
     X(RuntimeStringFieldFormat, 173)  \
+    X(FieldObjectInstance, 103)       \
     X(ReportObjectInstances, 105)     \
     X(RuntimeParagraph, 108)          \
+    X(FieldObjectInstanceInGrid, 112) \
     X(RuntimeParagraphs, 117)         \
     X(TextLine, 109)                  \
     X(TextLines, 110)                 \

@@ -149,7 +149,8 @@ HRESULT ErrorInfoFromParseError(IXMLDOMParseError* parseError, HRESULT* code, IE
 
 void ThrowIfParseError(IXMLDOMDocument* document) {
     ComPtr<IXMLDOMParseError> parseError;
-    if (FAILED(document->get_parseError(parseError.Put())) || !parseError) _com_issue_error(E_FAIL);
+    if (FAILED(document->get_parseError(parseError.Put())) || !parseError)
+        XML_FAIL(E_FAIL, L"The XML document did not load and gives no parse error.");
     HRESULT code = E_FAIL;
     IErrorInfo* info = nullptr;
     HRESULT hr = ErrorInfoFromParseError(parseError.Get(), &code, &info);
@@ -206,7 +207,7 @@ void LoadObjectFromDocument(IXMLDOMDocument* document, ITPersistXmlFactory* fact
 void LoadObjectFromStream(IUnknown* source, ITPersistXmlFactory* factory, ITPersistXmlContext* context,
                           ITPersistXml** out) {
     *out = nullptr;
-    if (!source) _com_issue_error(E_INVALIDARG);
+    if (!source) XML_FAIL(E_INVALIDARG, L"No stream was given to load the XML from.");
     LoadObjectFromDocument(LoadedDocument(source, nullptr).Get(), factory, context, out);
 }
 
@@ -221,7 +222,7 @@ void LoadObjectStateFromDocument(ITPersistXml* object, ITPersistXmlContext* cont
 }
 
 void LoadObjectStateFromStream(ITPersistXml* object, ITPersistXmlContext* context, IUnknown* source) {
-    if (!source) _com_issue_error(E_INVALIDARG);
+    if (!source) XML_FAIL(E_INVALIDARG, L"No stream was given to load the XML from.");
     LoadObjectStateFromDocument(object, context, LoadedDocument(source, nullptr).Get());
 }
 

@@ -54,7 +54,7 @@ VARIANT StringVariant(const _bstr_t& s) {
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node) {
     ComPtr<IXMLDOMDocument> document;
     Check(node->get_ownerDocument(document.Put()), node, IID_IXMLDOMNode);
-    if (!document) _com_issue_error(E_POINTER);
+    if (!document) XML_FAIL(E_POINTER, L"The XML node belongs to no document.");
     return document;
 }
 

@@ -39,7 +39,7 @@ const _bstr_t& DefaultVersion() {
 // ---- versions ----
 
 void WriteVersion(IXMLDOMElement* element, ITPersistXmlContext* context, const wchar_t* version) {
-    if (!element) _com_issue_error(E_INVALIDARG);
+    if (!element) XML_FAIL(E_INVALIDARG, L"No element was given to write the version into.");
     if (IsNullOrEmpty(version)) return;
     _bstr_t text(version);
     ComPtr<ITPersistXmlContextEx> extended = Extended(context);
@@ -162,7 +162,7 @@ bool IsLoadableOutsideClass(REFCLSID clsid) {
 
 void CreateObjectFromProgID(const wchar_t* typeName, const wchar_t* version, REFIID riid, void** out) {
     *out = nullptr;
-    if (!typeName) _com_issue_error(E_INVALIDARG);
+    if (!typeName) XML_FAIL(E_INVALIDARG, L"No type name was given to create an object from.");
     std::wstring progId(typeName);
     if (!IsNullOrEmpty(version)) progId += std::wstring(L".") + version;
     CLSID clsid;
@@ -282,7 +282,7 @@ void LoadObjectFromElementAs(IXMLDOMElement* element, REFIID required, ITPersist
 void CreateObjectFromElement(IXMLDOMElement* element, ITPersistXmlFactory* factory, ITPersistXmlContext* context,
                              ITPersistXml** out) {
     *out = nullptr;
-    if (!element) _com_issue_error(E_INVALIDARG);
+    if (!element) XML_FAIL(E_INVALIDARG, L"No element was given to create an object from.");
     NestingGuard<XmlLoadNesting> level;
     level.ThrowIfTooDeep();
     comkit::Bstr typeName;

@@ -13,6 +13,7 @@
 #include "src/cloneable.h"
 #include "src/itmwdrawingobjectinstanceimpl.h"
 #include "src/itmwobjectimpl.h"
+#include "src/itmwreportobjectinstanceimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
 #include "vellumark.h"
@@ -129,6 +130,16 @@ public:
     STDMETHODIMP put_StyleClassName(LPWSTR) override { return E_NOTIMPL; }
     STDMETHODIMP GetWidthAndUnit(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP GetHeightAndUnit(BSTR*) override { return E_NOTIMPL; }
+};
+
+// A report-object item carries the common record; it has no text of its own.
+template <>
+class TestItemDual<ITMWReportObjectInstance>
+    : public ITMWReportObjectInstanceImpl<void, mwObjectInstanceKindFieldObject, ITMWReportObjectInstance> {
+public:
+    HRESULT GetObjectTextCopy(BSTR*) override { return E_NOTIMPL; }
+    HRESULT GetObjectTextPointer(LPWSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP CanBeDrillDown(VARIANT_BOOL*) override { return E_NOTIMPL; }
 };
 
 #define TEST_ITEM_STUB_GET(name, type) \

@@ -1,0 +1,93 @@
+// Report objects from JScript: every readable property of each class round-trips through
+// IDispatch, a clone equals its source, and an object placed in a section's report objects
+// is found there again.
+var passed = 0, failed = 0;
+
+function check(name, actual, expected) {
+    if (actual === expected) {
+        passed++;
+    } else {
+        failed++;
+        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
+    }
+}
+
+// [property, value] per layer; values differ from the defaults.
+var record = [
+    ["OffsetX", -17], ["OffsetY", 23], ["Width", 1440], ["Height", 288], ["ContentHeight", 250],
+    ["Kind", 99], ["Visible", false], ["ToolTipText", "tip"], ["HyperLink", "http://x/y"],
+    ["SplitAtTop", true], ["SplitAtBottom", true], ["ReportObjectName", "Name1"],
+    ["StyleSheetName", "Sheet"], ["Rotation", 2], ["HorizontalAlignment", 3], ["DataContext", "ctx"],
+    ["OverriddenInfo", 0x7F], ["Highlight", true], ["GroupNamePath", "a/b"], ["GroupName", "g"],
+    ["HasObjectEnded", false], ["VerticalAlignment", 8]
+];
+var field = [
+    ["FieldName", "{Orders.Amount}"], ["FieldType", 5], ["FieldValueType", 11], ["IsConstantField", true],
+    ["IsPrintTimeField", true], ["LeftAlignFixedLeft", true], ["RightAlignFixedRight", true],
+    ["AllowClipping", true], ["FieldHasRawValue", true], ["RawData", 42.5]
+];
+var cell = [["RowNumber", 4], ["ColumnNumber", -5]];
+
+// [property, ProgID of the object it holds]
+var recordObjects = [["Border", "Marrowind.RuntimeBorder"], ["ReportPartBookmark", "Marrowind.ReportPartBookmark"]];
+var fieldObjects = [["FontColor", "Marrowind.RuntimeFontColor"], ["FieldFormat", "Marrowind.FieldFormat"]];
+
+var classes = [
+    ["FieldObjectInstance", [record, field], [recordObjects, fieldObjects]],
+    ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]]
+];
+
+function roundTrip(cls, obj, layers, objectLayers) {
+    for (var l = 0; l < layers.length; l++) {
+        for (var i = 0; i < layers[l].length; i++) {
+            var prop = layers[l][i][0], value = layers[l][i][1];
+            obj[prop] = value;
+            check(cls + "." + prop, obj[prop], value);
+        }
+    }
+    for (var l = 0; l < objectLayers.length; l++) {
+        for (var i = 0; i < objectLayers[l].length; i++) {
+            var prop = objectLayers[l][i][0];
+            var held = new ActiveXObject(objectLayers[l][i][1]);
+            obj[prop] = held;
+            check(cls + "." + prop + " holds the object given", obj[prop].Equals(held), true);
+            obj[prop] = null;
+            check(cls + "." + prop + " = null", obj[prop], null);
+            obj[prop] = held;
+        }
+    }
+}
+
+for (var c = 0; c < classes.length; c++) {
+    var cls = classes[c][0];
+    var obj = new ActiveXObject("Marrowind." + cls);
+    roundTrip(cls, obj, classes[c][1], classes[c][2]);
+    var copy = obj.Clone();
+    check(cls + " clone equals its source", copy.Equals(obj), true);
+    check(cls + " source equals its clone", obj.Equals(copy), true);
+    check(cls + " clone keeps Kind", copy.Kind, 99);
+    var shallow = obj.Clone(false);
+    check(cls + " shallow clone shares Border", shallow.Border.Equals(obj.Border), true);
+    check(cls + " ClassName", obj.ClassName, "Marrowind13." + cls);
+}
+
+// A report object goes into a section's collection and is found there again.
+var section = new ActiveXObject("Marrowind.SectionInstance");
+var objects = section.ReportObjectInstances;
+var first = new ActiveXObject("Marrowind.FieldObjectInstance");
+var second = new ActiveXObject("Marrowind.FieldObjectInstanceInGrid");
+first.ReportObjectName = "first";
+objects.Add(first);
+objects.Add(second);
+check("Count in the section", section.ReportObjectInstances.Count, 2);
+check("FindIndexOf the first", objects.FindIndexOf(first), 0);
+check("FindIndexOf the second", objects.FindIndexOf(second), 1);
+// The search compares by value: an equal clone is found, an object that differs is not.
+check("FindIndexOf an equal clone", objects.FindIndexOf(first.Clone()), 0);
+var other = new ActiveXObject("Marrowind.FieldObjectInstance");
+other.ReportObjectName = "other";
+check("FindIndexOf an object not held", objects.FindIndexOf(other), -1);
+check("Item gives the object back", objects.Item(1).Kind, 2);
+
+WScript.Echo(passed + " passed, " + failed + " failed");
+if (failed > 0) WScript.Quit(1);
