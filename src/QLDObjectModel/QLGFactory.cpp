@@ -139,14 +139,12 @@ BOOL CQLGFactory::DispatchRecord(USHORT tag, BOOL* done, BOOL* skip) {
         return TRUE;
     case kViewContextTag: {
         auto record = std::make_unique<QLDViewContextRecord>();
-        *record = {};
         if (!ReadViewContextRecord(record.get(), reader_.Get(), arena_)) return FALSE;
-        viewContext_ = std::move(record);
+        SetViewContextRecord(record.release());
         return TRUE;
     }
     case kDebugInformationTag: {
         auto record = std::make_unique<QLDDebugInformationRecord>();
-        *record = {};
         if (!ReadDebugInformationRecord(record.get(), reader_.Get(), arena_)) return FALSE;
         debugInformation_ = std::move(record);
         return TRUE;
@@ -280,6 +278,10 @@ BOOL CQLGFactory::ReadHierarchyOptions() {
     return TRUE;
 }
 
+// One pass over the children: those that stay at this level are gathered in order and written
+// back at the end, so dropping placeholders and moving children costs no shifting of the list.
+// The node before a child is always the last one that stayed, as if each moved or null child
+// had been taken out of the list the moment it was met.
 BOOL CQLGFactory::NormalizeHierarchy(ITMWGroupTreeNode* node, int depth) {
     if (!node) return FALSE;
     NestingGuard<GroupTreeNesting> level;
@@ -289,24 +291,20 @@ BOOL CQLGFactory::NormalizeHierarchy(ITMWGroupTreeNode* node, int depth) {
     if (!children) return TRUE;
     LONG n = 0;
     THROW_IF_FAILED(node->GetNumberOfLoadedSubgroups(&n));
-    for (LONG i = 0; i < n;) {
+    if (n < 1) return TRUE;
+    std::vector<ComPtr<ITMWGroupTreeNode>> stayed;
+    stayed.reserve(static_cast<size_t>(n));
+    for (LONG i = 0; i < n; ++i) {
         ComPtr<ITMWGroupTreeNode> child;
         THROW_IF_FAILED(children->get_Item(i, child.Put()));
-        if (!child) {
-            THROW_IF_FAILED(children->Remove(i));
-            --n;
-            continue;
-        }
+        if (!child) continue;
         LONG h = 0;
         THROW_IF_FAILED(child->get_LevelInHierarchy(&h));
         int childDepth = depth + 1;
-        bool moved = false;
-        if (h >= 1 && i >= 1) {
+        if (h >= 1 && !stayed.empty()) {
             // Down the chain of last subgroups of the previous sibling that stayed here, to the
             // first node one hierarchy level above the child.
-            ComPtr<ITMWGroupTreeNode> target;
-            THROW_IF_FAILED(children->get_Item(i - 1, target.Put()));
-            if (!target) return Reject(kNoHierarchyParent);
+            ComPtr<ITMWGroupTreeNode> target = stayed.back();
             LONG targetLevel = 0;
             THROW_IF_FAILED(target->get_LevelInHierarchy(&targetLevel));
             while (LONGLONG(h) - targetLevel > 1) {
@@ -319,14 +317,16 @@ BOOL CQLGFactory::NormalizeHierarchy(ITMWGroupTreeNode* node, int depth) {
                 THROW_IF_FAILED(target->get_LevelInHierarchy(&targetLevel));
             }
             THROW_IF_FAILED(target->AddSubgroup(child.Get()));
-            THROW_IF_FAILED(children->Remove(i));
-            --n;
             ++childDepth;
-            moved = true;
+        } else {
+            stayed.push_back(child);
         }
         if (!NormalizeHierarchy(child.Get(), childDepth)) return FALSE;
-        if (!moved) ++i;
     }
+    if (stayed.size() == static_cast<size_t>(n)) return TRUE;
+    LONG kept = static_cast<LONG>(stayed.size());
+    for (LONG i = 0; i < kept; ++i) THROW_IF_FAILED(children->put_Item(i, stayed[i].Get()));
+    for (LONG i = n - 1; i >= kept; --i) THROW_IF_FAILED(children->Remove(i));
     return TRUE;
 }
 
@@ -368,6 +368,8 @@ void CQLGFactory::FreeRecords() {
     viewContext_.reset();
     debugInformation_.reset();
 }
+
+void CQLGFactory::SetViewContextRecord(QLDViewContextRecord* record) { viewContext_.reset(record); }
 
 BOOL CQLGFactory::Reject(const wchar_t* reason) {
     rejection_ = reason;

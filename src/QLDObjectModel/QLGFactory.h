@@ -69,6 +69,8 @@ public:
     void RaiseHierarchyOptionWord(USHORT value);
     void ResetHierarchyOptions();
     void FreeRecords();
+    // Takes the record over, replacing an earlier one.
+    void SetViewContextRecord(QLDViewContextRecord* record);
 
     // What a parse left, for in-process checks.
     ITMWGroupTreeNode* Root() const { return root_.Get(); }

@@ -240,6 +240,10 @@ TEST_F(QLGFactoryTest, NodesLandAtTheirPositionsAndPlaceholdersAreDropped) {
     unnamed.name = std::nullopt;
     ASSERT_EQ(S_OK, Build(Stream({NodeAt({0}, L"a"), NodeAt({1}, L"b"), NodeAt({0}, L"c"), unnamed})));
     EXPECT_EQ(L"a,b,c,", Shape(Root().Get()));
+
+    // The largest position taken: a million placeholders in front of it, all dropped.
+    ASSERT_EQ(S_OK, Build(Stream({NodeAt({1048575}, L"far"), NodeAt({1048575, 0}, L"below")})));
+    EXPECT_EQ(L"far(below)", Shape(Root().Get()));
 }
 
 TEST_F(QLGFactoryTest, HierarchyLevelsNestDownTheLastSubgroups) {
