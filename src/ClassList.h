@@ -50,6 +50,7 @@
     X(ToolbarTextBoxControl, 106)     \
     X(ToolbarListItem, 179)           \
     X(MWGridContent, 171)             \
+    X(QLDFactory, 162)                \
     X(ViewContext, 167)               \
     X(DebugInformation, 168)          \
     X(QLGFactory, 102)

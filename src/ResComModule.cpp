@@ -65,3 +65,12 @@ HINSTANCE CResComModule::ResourceInstance() const {
 void CResComModule::SetResourceInstance(HINSTANCE instance) {
     InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&resourceInstance_), instance);
 }
+
+namespace {
+
+void* g_moduleStrings = nullptr;
+
+}  // namespace
+
+void* ModuleStringsHandle() { return g_moduleStrings; }
+void SetModuleStringsHandle(void* strings) { g_moduleStrings = strings; }

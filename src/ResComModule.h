@@ -29,5 +29,7 @@ private:
     bool hooksRun_ = false;
 };
 
-// The locale library's handle for reading this module's strings, obtained at process attach.
+// The locale library's handle for reading this module's strings, obtained at process attach;
+// null in a host that set none (the page reader then gets no localised names).
 void* ModuleStringsHandle();
+void SetModuleStringsHandle(void* strings);

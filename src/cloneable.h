@@ -7,10 +7,24 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "src/nestingguard.h"
 #include "vask_util/ta_error.h"
 #include "vask_util/tabstr.h"
 
 enum CopyOrCompareMode { kCopy = 0, kCompare = 1 };
+
+// The bounds of one deep copy and of one compare (NestingGuard): an object that contains itself,
+// or nests deeper than any real report, fails with an error instead of overflowing the stack.
+// A level takes about 300 bytes of stack; a bound of its own (the toolbar's partner chains)
+// stays below these, so that its own error is the one raised.
+struct CopyNesting {
+    static constexpr int kMaxDepth = 512;
+    static constexpr const wchar_t* kWhat = L"The object being copied";
+};
+struct CompareNesting {
+    static constexpr int kMaxDepth = 512;
+    static constexpr const wchar_t* kWhat = L"The object being compared";
+};
 
 // The empty base every serialisable class carries beside its persistence layer.
 struct CloneableUtil {};
@@ -157,7 +171,11 @@ public:
     // A child's failing Equals is raised inside the routine; it leaves here as its HRESULT.
     STDMETHODIMP CopyTo(I* target, VARIANT_BOOL DeepCopy) override {
         if (IsSameObject(Self(), target)) return S_OK;
-        return COM_BOUNDARY([&]() -> HRESULT { return CopyOrCompare(target, DeepCopy, nullptr, kCopy); });
+        return COM_BOUNDARY([&]() -> HRESULT {
+            NestingGuard<CopyNesting> level;
+            level.ThrowIfTooDeep();
+            return CopyOrCompare(target, DeepCopy, nullptr, kCopy);
+        });
     }
 
     STDMETHODIMP Equals(I* other, VARIANT_BOOL* pvbEquals) override {
@@ -166,7 +184,11 @@ public:
             *pvbEquals = VARIANT_TRUE;
             return S_OK;
         }
-        return COM_BOUNDARY([&]() -> HRESULT { return CopyOrCompare(other, VARIANT_TRUE, pvbEquals, kCompare); });
+        return COM_BOUNDARY([&]() -> HRESULT {
+            NestingGuard<CompareNesting> level;
+            level.ThrowIfTooDeep();
+            return CopyOrCompare(other, VARIANT_TRUE, pvbEquals, kCompare);
+        });
     }
 
     STDMETHODIMP get_ClassName(BSTR* pbsClassName) override {

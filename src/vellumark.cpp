@@ -10,11 +10,8 @@
 namespace {
 
 CResComModule g_module;
-void* g_moduleStrings = nullptr;
 
 }  // namespace
-
-void* ModuleStringsHandle() { return g_moduleStrings; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     switch (reason) {
@@ -22,7 +19,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
         g_module.Init(g_classTable, instance, &LIBID_VELLUMARKLib);
         comkit::SetDispatchTypeLibVersion({14, 0});
         DisableThreadLibraryCalls(instance);
-        g_moduleStrings = LtOpenModuleStrings(instance, 0, 0, 1);
+        SetModuleStringsHandle(LtOpenModuleStrings(instance, 0, 0, 1));
         break;
     case DLL_PROCESS_DETACH:
         // At process exit other threads are gone and the libraries below may be torn down.

@@ -40,6 +40,8 @@ public:
         g_table.push_back({});
         g_module.Init(g_table.data(), GetModuleHandleW(nullptr), &LIBID_VELLUMARKLib);
         LoadXmlTypeNames();
+        // The in-process readers load their names from the library's own string table.
+        SetModuleStringsHandle(test::Library());
         SetModuleUnlockedCheck([] { return g_module.GetLockCount() == 0; });
     }
     void TearDown() override {
@@ -52,3 +54,4 @@ const auto* const kModule = ::testing::AddGlobalTestEnvironment(new ModuleEnviro
 }  // namespace
 
 }  // namespace test
+

@@ -1,0 +1,217 @@
+// A host's main job with the library: write a sample page stream (with the test-side encoder,
+// standing in for a report engine), hand its bytes to the registered page-format factory and
+// print the page it gets back as an outline. A damaged copy of the stream then shows what a
+// host sees when a stream cannot be read.
+#include <windows.h>
+#include <oleauto.h>
+
+#include <cstdio>
+#include <string>
+
+#include "comkit/ComPtr.h"
+#include "tests/encoder/StreamEncoder.h"
+#include "vellumark.h"
+#include "vellumark_internal.h"
+
+using comkit::Bstr;
+using comkit::ComPtr;
+using namespace streamtest;
+
+namespace {
+
+// A report with a page header, a group header for the region "Europe", its details and a footer.
+Encoder SampleStream() {
+    MinimalPage p;
+    p.page.pageNumber = 2;
+    p.page.lastPageNumber = 5;
+    p.page.flags = 0x06;  // last page known, page complete
+    p.printerInfo->driver = std::wstring(L"winspool");
+    p.reportOptions->flags = 1;  // show the group tree
+    p.afterReport = [](Encoder& e) {
+        TotallerNodeIDRecord{{0, 3}, std::wstring(L"Europe"), Text(std::wstring(L"Region/Europe"))}.write(e);
+        SectionObjectRecord(std::wstring(L"PageHeader")).write(e);
+        SectionObjectRecord(std::wstring(L"GroupHeaderRegion")).write(e);
+        SectionObjectRecord(std::wstring(L"Details")).write(e);
+        SectionObjectRecord(std::wstring(L"PageFooter")).write(e);
+    };
+    p.afterPage = [](Encoder& e) {
+        StyleSheetNameRecord(std::wstring(L"Corporate")).write(e);
+        SectionOptionsRecord{0, 0}.write(e);
+        ViewContextRecord view;
+        view.groupPath = std::wstring(L"0-3");
+        view.groupName = std::wstring(L"Europe");
+        view.reportName = std::wstring(L"Quarterly sales");
+        view.drillDownLevel = 1;
+        view.write(e);
+    };
+    auto section = [](uint8_t code, int32_t y, int32_t height, uint16_t definition) {
+        SectionRecord s;
+        s.code = code;
+        s.y = y;
+        s.height = height;
+        s.definition = definition;
+        s.options = 0;
+        return s;
+    };
+    p.sections = {section(SectionRecord::PageHeader, 720, 720, 0),
+                  section(SectionRecord::GroupHeader, 1440, 360, 1),
+                  section(SectionRecord::Detail, 1800, 11520, 2),
+                  section(SectionRecord::PageFooter, 14400, 720, 3)};
+    return p.encode();
+}
+
+const wchar_t* KindName(QvAreaSectionKindEnum kind) {
+    switch (kind) {
+    case 1: return L"report header";
+    case 2: return L"page header";
+    case 3: return L"group header";
+    case 4: return L"detail";
+    case 5: return L"group footer";
+    case 7: return L"page footer";
+    case 8: return L"report footer";
+    default: return L"unknown";
+    }
+}
+
+const wchar_t* YesNo(VARIANT_BOOL b) { return b ? L"yes" : L"no"; }
+
+void PrintSection(LONG index, ITMWSectionInstance* section) {
+    LONG x = 0, y = 0, width = 0, height = 0;
+    QvAreaSectionKindEnum kind{};
+    Bstr name, styleSheet;
+    section->get_OffsetInPageX(&x);
+    section->get_OffsetInPageY(&y);
+    section->get_Width(&width);
+    section->get_Height(&height);
+    section->get_Kind(&kind);
+    section->get_SectionName(name.Put());
+    section->get_StyleSheetName(styleSheet.Put());
+    wprintf(L"    [%ld] %ls \"%ls\" at (%ld, %ld), %ld x %ld, style sheet \"%ls\"\n", index, KindName(kind),
+            name.CStr(), x, y, width, height, styleSheet.CStr());
+    ComPtr<ITMWGroupTreeNodeID> group;
+    if (SUCCEEDED(section->get_GroupTreeNodeID(group.Put())) && group) {
+        Bstr groupName, groupPath;
+        LONG level = 0;
+        group->get_GroupName(groupName.Put());
+        group->get_GroupNamePath(groupPath.Put());
+        group->get_GroupLevel(&level);
+        wprintf(L"        group \"%ls\" (%ls), level %ld\n", groupName.CStr(), groupPath.CStr(), level);
+    }
+    ComPtr<ITMWReportObjectInstances> objects;
+    LONG count = 0;
+    if (SUCCEEDED(section->get_ReportObjectInstances(objects.Put())) && objects) objects->get_Count(&count);
+    wprintf(L"        report objects: %ld\n", count);
+}
+
+void PrintPage(ITMWPageObjectInstance* page) {
+    LONG number = 0, last = 0, width = 0, height = 0, top = 0, bottom = 0, left = 0, right = 0;
+    VARIANT_BOOL complete = VARIANT_FALSE, lastKnown = VARIANT_FALSE, groupTree = VARIANT_FALSE;
+    page->get_PageNumber(&number);
+    page->get_LastPageNumber(&last);
+    page->get_PageWidth(&width);
+    page->get_PageHeight(&height);
+    page->get_TopMargin(&top);
+    page->get_BottomMargin(&bottom);
+    page->get_LeftMargin(&left);
+    page->get_RightMargin(&right);
+    page->get_IsPageComplete(&complete);
+    page->get_IsLastPageKnown(&lastKnown);
+    page->get_IsShowGroupTree(&groupTree);
+    wprintf(L"Page %ld of %ld (last page known: %ls, complete: %ls)\n", number, last, YesNo(lastKnown),
+            YesNo(complete));
+    wprintf(L"  size %ld x %ld twips, margins top %ld, bottom %ld, left %ld, right %ld\n", width, height, top,
+            bottom, left, right);
+
+    LPWSTR driver = nullptr;
+    QvPaperOrientationEnum orientation{};
+    QvPaperSizeEnum paperSize{};
+    ULONG paperWidth = 0, paperLength = 0;
+    VARIANT_BOOL defaultPrinter = VARIANT_FALSE, defaultSettings = VARIANT_FALSE;
+    page->getPrinterInfo(&driver, &orientation, &paperSize, &paperWidth, &paperLength, &defaultPrinter,
+                         &defaultSettings);
+    wprintf(L"  printer \"%ls\", orientation %d, paper size %d (%lu x %lu)\n", driver ? driver : L"",
+            int(orientation), int(paperSize), paperWidth, paperLength);
+    wprintf(L"  group tree shown: %ls\n", YesNo(groupTree));
+
+    ComPtr<IMWDebugInfo> debugInfo;
+    ComPtr<IMWViewContext> view;
+    if (SUCCEEDED(page->QueryInterface(IID_IMWDebugInfo, debugInfo.PutVoid())) &&
+        SUCCEEDED(debugInfo->get_ViewContext(view.Put())) && view) {
+        Bstr report, path;
+        LONG level = 0;
+        view->get_ReportName(report.Put());
+        view->get_GroupPath(path.Put());
+        view->get_DrillDownLevel(&level);
+        wprintf(L"  view context: report \"%ls\", group path %ls, drill-down level %ld\n", report.CStr(),
+                path.CStr(), level);
+    }
+
+    ComPtr<ITMWSectionInstances> sections;
+    LONG count = 0;
+    if (SUCCEEDED(page->get_SectionInstances(sections.Put())) && sections) sections->get_Count(&count);
+    wprintf(L"  sections: %ld\n", count);
+    for (LONG i = 0; i < count; ++i) {
+        ComPtr<ITMWSectionInstance> section;
+        if (SUCCEEDED(sections->get_Item(i, section.Put())) && section) PrintSection(i, section.Get());
+    }
+}
+
+HRESULT GetPage(ITMWQLDFactory* factory, const std::vector<uint8_t>& bytes, ComPtr<ITMWPageObjectInstance>& page) {
+    VARIANT data;
+    VariantInit(&data);
+    V_VT(&data) = VT_ARRAY | VT_UI1;
+    V_ARRAY(&data) = ToSafeArray(bytes);
+    HRESULT hr = factory->GetPageObject(data, page.Put());
+    VariantClear(&data);
+    return hr;
+}
+
+void PrintError(HRESULT hr) {
+    ComPtr<IErrorInfo> info;
+    Bstr description;
+    if (GetErrorInfo(0, info.Put()) == S_OK && info) info->GetDescription(description.Put());
+    wprintf(L"  failed with 0x%08lX: %ls\n", static_cast<unsigned long>(hr), description.CStr());
+}
+
+int Run() {
+    CLSID clsid;
+    HRESULT hr = CLSIDFromProgID(L"Marrowind.QLDFactory", &clsid);
+    ComPtr<ITMWQLDFactory> factory;
+    if (SUCCEEDED(hr))
+        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLDFactory, factory.PutVoid());
+    if (FAILED(hr)) {
+        wprintf(L"Marrowind.QLDFactory is not available (0x%08lX): register vellumark.dll first.\n",
+                static_cast<unsigned long>(hr));
+        return 1;
+    }
+
+    Encoder stream = SampleStream();
+    wprintf(L"Sample page stream: %u bytes\n", unsigned(stream.data().size()));
+    ComPtr<ITMWPageObjectInstance> page;
+    hr = GetPage(factory.Get(), stream.data(), page);
+    if (FAILED(hr)) {
+        PrintError(hr);
+        return 1;
+    }
+    PrintPage(page.Get());
+
+    // Report, node id, four section definitions, font colour, object format, adornment, then the page.
+    wprintf(L"The same stream cut inside its page record:\n");
+    ComPtr<ITMWPageObjectInstance> none;
+    hr = GetPage(factory.Get(), stream.truncated(stream.boundaries()[10] - 3), none);
+    if (SUCCEEDED(hr)) {
+        wprintf(L"  unexpectedly read\n");
+        return 1;
+    }
+    PrintError(hr);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+    int status = Run();
+    CoUninitialize();
+    return status;
+}

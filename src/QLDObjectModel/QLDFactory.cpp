@@ -1,0 +1,282 @@
+#include "src/QLDObjectModel/QLDFactory.h"
+
+#include <cstring>
+#include <string>
+
+#include "OutsideComponents.h"
+#include "lingtrove.h"
+#include "quorbase.h"
+#include "src/ClassTable.h"
+#include "src/QLDObjectModel/QLDAdornment.h"
+#include "src/QLDObjectModel/QLDDebugInformation.h"
+#include "src/QLDObjectModel/QLDFieldFormat.h"
+#include "src/QLDObjectModel/QLDFontColor.h"
+#include "src/QLDObjectModel/QLDObjectFormat.h"
+#include "src/QLDObjectModel/QLDPageObjectInstance.h"
+#include "src/QLDObjectModel/QLDPrinterInfo.h"
+#include "src/QLDObjectModel/QLDReport.h"
+#include "src/QLDObjectModel/QLDReportOptions.h"
+#include "src/QLDObjectModel/QLDSectionInstance.h"
+#include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
+#include "src/QLDObjectModel/QLDStyleSheetName.h"
+#include "src/QLDObjectModel/QLDViewContext.h"
+#include "src/ResComModule.h"
+#include "src/StringArena.h"
+#include "vask_util/ta_error.h"
+#include "vellumark_internal.h"
+
+using comkit::ComPtr;
+
+namespace {
+
+const size_t kLoaderCapacity = 255;
+
+template <class Record>
+BOOL ElementOf(const std::vector<std::unique_ptr<Record>>& list, int i, Record** out) {
+    if (i < 0 || static_cast<size_t>(i) >= list.size()) return FALSE;
+    *out = list[i].get();
+    return TRUE;
+}
+
+template <class Record>
+BOOL LastOf(const std::vector<std::unique_ptr<Record>>& list, Record** out) {
+    if (list.empty()) return FALSE;
+    *out = list.back().get();
+    return TRUE;
+}
+
+template <class Itf>
+HRESULT SharedObjectOf(const std::vector<ComPtr<Itf>>& list, int i, Itf** out) {
+    if (!out) return E_POINTER;
+    if (i < 0 || static_cast<size_t>(i) >= list.size()) return S_OK;
+    return list[i].CopyTo(out);
+}
+
+// The caller's byte array: a one-dimensional VT_UI1 SAFEARRAY, directly or by reference
+// (script clients pass a variable as a reference to a VARIANT). Anything else is refused.
+SAFEARRAY* PageBytesOf(const VARIANT& data) {
+    const VARIANT* v = &data;
+    if (V_VT(v) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(v)) v = V_VARIANTREF(v);
+    SAFEARRAY* bytes = nullptr;
+    if (V_VT(v) == (VT_ARRAY | VT_UI1))
+        bytes = V_ARRAY(v);
+    else if (V_VT(v) == (VT_BYREF | VT_ARRAY | VT_UI1) && V_ARRAYREF(v))
+        bytes = *V_ARRAYREF(v);
+    if (!bytes || SafeArrayGetDim(bytes) != 1)
+        vask::ThrowComError(0, E_INVALIDARG, L"The page data must be a one-dimensional array of bytes.", VASK_FILE,
+                            __LINE__, nullptr);
+    return bytes;
+}
+
+}  // namespace
+
+const comkit::InterfaceEntry CQLDFactory::kInterfaces[] = {
+    comkit::Expose<CQLDFactory, ITMWQLDFactory>(),
+    comkit::Expose<CQLDFactory, IDispatch, ITMWQLDFactory>(),
+    comkit::Expose<CQLDFactory, ISupportErrorInfo>(),
+    {nullptr, nullptr},
+};
+
+CQLDFactory::CQLDFactory() : locale_(GetUserDefaultLCID()) {}
+
+CQLDFactory::~CQLDFactory() {
+    Reset();
+    ReleaseArena();
+}
+
+STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance** ppPageObject) {
+    if (!ppPageObject) return E_POINTER;
+    return COM_BOUNDARY([&]() -> HRESULT {
+        *ppPageObject = nullptr;
+        ClearParseState();
+        names_.clear();
+        SAFEARRAY* bytes = PageBytesOf(qldData);
+
+        ComPtr<ByteArray> byteArray;
+        THROW_IF_FAILED(CoCreateInstance(outside::CLSID_ByteArray, nullptr, CLSCTX_ALL, __uuidof(ByteArray),
+                                         byteArray.PutVoid()));
+        THROW_IF_FAILED(byteArray->AttachArray(bytes, VARIANT_FALSE));
+        adornments_.reserve(25);
+        fontColors_.reserve(25);
+        objectFormats_.reserve(25);
+        fieldFormats_.reserve(25);
+        styleSheets_.reserve(20);
+        sectionOptions_.reserve(20);
+        ComPtr<IStream> stream;
+        THROW_IF_FAILED(byteArray.As(stream));
+
+        HRESULT hr = ReadRecordStream(stream.Get());
+        if (hr == E_FAIL) {
+            std::wstring text = L"The page stream was rejected at a record with tag " + std::to_wstring(rejectedTag_) +
+                                L": a value is missing or it refers to a record that is not there.";
+            vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
+        }
+        THROW_IF_FAILED(hr);
+        THROW_IF_FAILED(CreateSharedObjects());
+        ComPtr<ITMWPageObjectInstance> page;
+        THROW_IF_FAILED(BuildPageObject(page.Put()));
+        *ppPageObject = page.Detach();
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CQLDFactory::GetLocaleSpecificPageObject(VARIANT qldData, ULONG locale,
+                                                      ITMWPageObjectInstance** ppPageObject) {
+    locale_ = locale;
+    return GetPageObject(qldData, ppPageObject);
+}
+
+void CQLDFactory::Reset() {
+    adornments_.clear();
+    fontColors_.clear();
+    objectFormats_.clear();
+    fieldFormats_.clear();
+    styleSheets_.clear();
+    sectionOptions_.clear();
+    pages_.clear();
+    reports_.clear();
+    borders_.clear();
+    fontColorObjects_.clear();
+    reportOptions_.reset();
+    printerInfo_.reset();
+    viewContext_.reset();
+    debugInformation_.reset();
+}
+
+void CQLDFactory::ClearParseState() {
+    Reset();
+    runningNumber_ = 0;
+    imageReportA_ = imageReportB_ = 0;
+    openSection_ = nullptr;
+    // A stream that stopped inside an OLE bracket must not drop the next stream's objects.
+    ignoreOleDefinitions_ = ignoreOleInstances_ = 0;
+    rejectedTag_ = 0;
+}
+
+void CQLDFactory::ReleaseArena() {
+    if (arena_) arena_->Release();
+    arena_ = nullptr;
+}
+
+HRESULT CQLDFactory::ReadRecordStream(IStream* stream) {
+    if (!reader_)
+        CHECK_HR(CoCreateInstance(outside::CLSID_TSLV, nullptr, CLSCTX_ALL, IID_ITSLVReader, reader_.PutVoid()),
+                 L"TSLV");
+    THROW_IF_FAILED(reader_->Attach(stream));
+    ReleaseArena();
+    arena_ = StringArena::Create();
+    if (!arena_) THROW_IF_FAILED(E_OUTOFMEMORY);
+    for (;;) {
+        USHORT tag = 0;
+        VARIANT_BOOL end = VARIANT_FALSE;
+        THROW_IF_FAILED(reader_->NextRecord(&tag, &end));
+        if (end) return S_OK;
+        BOOL done = FALSE, skip = FALSE;
+        if (!DispatchRecord(tag, &done, &skip)) {
+            rejectedTag_ = tag;
+            return E_FAIL;
+        }
+        if (done) return S_OK;
+        if (skip) {
+            ULONG remaining = 0;
+            THROW_IF_FAILED(reader_->GetRemainingLength(&remaining));
+            THROW_IF_FAILED(reader_->Skip(remaining));
+        }
+    }
+}
+
+HRESULT CQLDFactory::CreateSharedObjects() {
+    borders_.reserve(adornments_.size());
+    for (const auto& adornment : adornments_) {
+        ComPtr<ITMWRuntimeBorder> border;
+        if (!adornment || !adornment->CreateObject(border.Put()) || !border) return E_FAIL;
+        borders_.push_back(border);
+    }
+    fontColorObjects_.reserve(fontColors_.size());
+    for (const auto& fontColor : fontColors_) {
+        ComPtr<ITMWRuntimeFontColor> object;
+        if (!fontColor || !fontColor->CreateObject(object.Put()) || !object) return E_FAIL;
+        fontColorObjects_.push_back(object);
+    }
+    return S_OK;
+}
+
+BOOL CQLDFactory::GetAdornment(int i, CQLDAdornment** out) const { return ElementOf(adornments_, i, out); }
+BOOL CQLDFactory::GetObjectFormat(int i, CQLDObjectFormat** out) const { return ElementOf(objectFormats_, i, out); }
+BOOL CQLDFactory::GetFieldFormat(int i, CQLDFieldFormat** out) const { return ElementOf(fieldFormats_, i, out); }
+BOOL CQLDFactory::GetStyleSheetName(int i, CQLDStyleSheetName** out) const { return ElementOf(styleSheets_, i, out); }
+BOOL CQLDFactory::GetSectionOptions(int i, CQLDSectionOptionsInstance** out) const {
+    return ElementOf(sectionOptions_, i, out);
+}
+BOOL CQLDFactory::GetCurrentReport(CQLDReport** out) const { return LastOf(reports_, out); }
+BOOL CQLDFactory::GetCurrentPage(CQLDPageObjectInstance** out) const { return LastOf(pages_, out); }
+BOOL CQLDFactory::GetLastFieldFormat(CQLDFieldFormat** out) const { return LastOf(fieldFormats_, out); }
+BOOL CQLDFactory::GetPage(int i, CQLDPageObjectInstance** out) const {
+    *out = nullptr;
+    return ElementOf(pages_, i, out);
+}
+HRESULT CQLDFactory::GetBorderObject(int i, ITMWRuntimeBorder** out) const { return SharedObjectOf(borders_, i, out); }
+HRESULT CQLDFactory::GetFontColorObject(int i, ITMWRuntimeFontColor** out) const {
+    return SharedObjectOf(fontColorObjects_, i, out);
+}
+
+const wchar_t* CQLDFactory::LookupLocalizedName(UINT id) {
+    if (id == 0 || !arena_) return nullptr;
+    auto cached = names_.find(id);
+    if (cached != names_.end()) return cached->second;
+    // One character more than the loader may fill, so the terminator always has its place.
+    wchar_t buffer[kLoaderCapacity + 1];
+    int n = LtLoadModuleString(ModuleStringsHandle(), LANGIDFROMLCID(locale_), id, buffer, int(kLoaderCapacity));
+    if (n <= 0) return nullptr;
+    if (static_cast<size_t>(n) > kLoaderCapacity) n = int(kLoaderCapacity);
+    buffer[n] = L'\0';
+    size_t bytes = (size_t(n) + 1) * sizeof(wchar_t);
+    auto copy = static_cast<wchar_t*>(arena_->Allocate(bytes));
+    if (!copy) return nullptr;
+    std::memcpy(copy, buffer, bytes);
+    names_[id] = copy;
+    return copy;
+}
+
+HRESULT CQLDFactory::AttachViewContextAndDebugInformation(ITMWPageObjectInstance* page) {
+    if (!viewContext_ && !debugInformation_) return S_OK;
+    ComPtr<IMWDebugInfo> holder;
+    THROW_IF_FAILED(page->QueryInterface(IID_IMWDebugInfo, holder.PutVoid()));
+    if (viewContext_) {
+        ComPtr<IMWViewContext> view;
+        THROW_IF_FAILED(CreateViewContextFromRecord(viewContext_.get(), view.Put()));
+        THROW_IF_FAILED(holder->put_ViewContext(view.Get()));
+    }
+    if (debugInformation_) {
+        ComPtr<IMWDebugInformation> info;
+        THROW_IF_FAILED(CreateDebugInformationFromRecord(debugInformation_.get(), info.Put()));
+        THROW_IF_FAILED(holder->put_DebugInformation(info.Get()));
+    }
+    return S_OK;
+}
+
+HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    CQLDPageObjectInstance* first = nullptr;
+    if (!GetPage(0, &first))
+        vask::ThrowComError(0, E_FAIL, L"Build Page Object failed - page is empty", VASK_FILE, __LINE__, nullptr);
+    if (!printerInfo_ || !reportOptions_) return E_FAIL;
+    first->SetArena(arena_);
+    ComPtr<ITMWPageObjectInstance> page;
+    if (!first->CreateObject(page.Put(), fontColorObjects_)) return E_FAIL;
+    // The page holds the arena now.
+    ReleaseArena();
+    THROW_IF_FAILED(page->setPrinterInfo(const_cast<LPWSTR>(printerInfo_->DriverName()),
+                                         static_cast<QvPaperOrientationEnum>(printerInfo_->PaperOrientation()),
+                                         static_cast<QvPaperSizeEnum>(printerInfo_->PaperSize()),
+                                         printerInfo_->PaperWidth(), printerInfo_->PaperLength(),
+                                         printerInfo_->UseDefaultPrinter() ? VARIANT_TRUE : VARIANT_FALSE,
+                                         printerInfo_->UseDefaultPrinterSettings() ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(page->put_IsShowGroupTree(reportOptions_->ShowGroupTree() ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(AttachViewContextAndDebugInformation(page.Get()));
+    *out = page.Detach();
+    return S_OK;
+}
+
+VELLUMARK_CLASS_CREATOR(QLDFactory, comkit::Creator<CQLDFactory>)

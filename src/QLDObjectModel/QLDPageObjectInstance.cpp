@@ -1,0 +1,52 @@
+#include "src/QLDObjectModel/QLDPageObjectInstance.h"
+
+#include "src/QLDObjectModel/QLDRead.h"
+#include "src/PageObjectInstance.h"
+#include "src/QLDObjectModel/QLDSectionInstance.h"
+
+CQLDPageObjectInstance::CQLDPageObjectInstance() = default;
+CQLDPageObjectInstance::~CQLDPageObjectInstance() = default;
+
+BOOL CQLDPageObjectInstance::Read(ITSLVReader* reader) {
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    QLD_READ(reader->ReadSize(&width_, &height_, &missing));
+    QLD_READ(reader->ReadRectangle(&top_, &bottom_, &left_, &right_, &missing));
+    QLD_READ(reader->ReadLong(&pageNumber_, &missing));
+    QLD_READ(reader->ReadLong(&lastPageNumber_, &missing));
+    BYTE flags = 0;
+    QLD_READ(reader->ReadByte(&flags, &missing));
+    isLastPage_ = qld::Bit(flags, 0);
+    isLastPageKnown_ = qld::Bit(flags, 1);
+    isPageComplete_ = qld::Bit(flags, 2) || qld::Bit(flags, 3);
+    QLD_READ(reader->ReadWord(&unused_, &missing));
+    QLD_READ(reader->ReadSize(&secondWidth_, &secondHeight_, &missing));
+    return TRUE;
+}
+
+void CQLDPageObjectInstance::AddSection(std::unique_ptr<CQLDSectionInstance> section) {
+    sections_.push_back(std::move(section));
+}
+
+BOOL CQLDPageObjectInstance::CreateObject(ITMWPageObjectInstance** out,
+                                          const std::vector<comkit::ComPtr<ITMWRuntimeFontColor>>& sharedFontColors) {
+    if (!out) return FALSE;
+    comkit::ComObject<CPageObjectInstance>* object = nullptr;
+    THROW_IF_FAILED(comkit::ComObject<CPageObjectInstance>::Create(&object));
+    comkit::ComPtr<ITMWPageObjectInstance> page(object);
+    object->WriteRecord({width_, height_, left_, top_, right_, bottom_, pageNumber_, lastPageNumber_, isLastPage_,
+                         isPageComplete_, isLastPageKnown_});
+
+    comkit::ComPtr<ITMWSectionInstances> sections;
+    THROW_IF_FAILED(page->get_SectionInstances(sections.Put()));
+    if (!sections) return FALSE;
+    for (const auto& record : sections_) {
+        comkit::ComPtr<ITMWSectionInstance> section;
+        if (!record->CreateObject(section.Put())) return FALSE;
+        THROW_IF_FAILED(sections->Add(section.Get()));
+    }
+    // Text runs point at the shared font colours without references of their own.
+    for (const auto& fontColor : sharedFontColors) THROW_IF_FAILED(object->KeepAlive(fontColor.Get()));
+    if (arena_) THROW_IF_FAILED(object->HoldArena(arena_));
+    *out = page.Detach();
+    return TRUE;
+}

@@ -1,0 +1,32 @@
+#include "src/QLDObjectModel/QLDReport.h"
+
+#include "src/QLDObjectModel/QLDRead.h"
+#include "src/QLDObjectModel/QLDSectionObject.h"
+#include "src/QLDObjectModel/QLDTotallerNodeID.h"
+
+CQLDReport::CQLDReport() = default;
+CQLDReport::~CQLDReport() = default;
+
+BOOL CQLDReport::Read(ITSLVReader* reader) {
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    QLD_READ(reader->ReadWord(&first_, &missing));
+    QLD_READ(reader->ReadWord(&second_, &missing));
+    return TRUE;
+}
+
+void CQLDReport::AddTotallerNodeID(std::unique_ptr<CQLDTotallerNodeID> nodeId) { nodeIds_.push_back(std::move(nodeId)); }
+
+void CQLDReport::AddSectionObject(std::unique_ptr<CQLDSectionObject> section) {
+    sectionObjects_.push_back(std::move(section));
+}
+
+BOOL CQLDReport::GetTotallerNodeID(int i, CQLDTotallerNodeID** out) const {
+    if (i < 0 || static_cast<size_t>(i) >= nodeIds_.size()) return FALSE;
+    *out = nodeIds_[i].get();
+    return TRUE;
+}
+
+BOOL CQLDReport::GetSectionObject(int i, CQLDSectionObject** out) const {
+    *out = i >= 0 && static_cast<size_t>(i) < sectionObjects_.size() ? sectionObjects_[i].get() : nullptr;
+    return TRUE;
+}

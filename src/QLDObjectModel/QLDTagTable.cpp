@@ -1,0 +1,187 @@
+// The page stream's tag table: each record is created, read and filed by its tag, and the
+// open parents change with the tags that open and close them. A record that a failed read
+// or a missing parent leaves behind is deleted with its unique_ptr on every FALSE path.
+#include <memory>
+
+#include "src/QLDObjectModel/QLDAdornment.h"
+#include "src/QLDObjectModel/QLDDebugInformation.h"
+#include "src/QLDObjectModel/QLDFactory.h"
+#include "src/QLDObjectModel/QLDFieldFormat.h"
+#include "src/QLDObjectModel/QLDFontColor.h"
+#include "src/QLDObjectModel/QLDObjectFormat.h"
+#include "src/QLDObjectModel/QLDPageObjectInstance.h"
+#include "src/QLDObjectModel/QLDPrinterInfo.h"
+#include "src/QLDObjectModel/QLDReport.h"
+#include "src/QLDObjectModel/QLDReportOptions.h"
+#include "src/QLDObjectModel/QLDSectionInstance.h"
+#include "src/QLDObjectModel/QLDSectionObject.h"
+#include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
+#include "src/QLDObjectModel/QLDStringFormat.h"
+#include "src/QLDObjectModel/QLDStyleSheetName.h"
+#include "src/QLDObjectModel/QLDTotallerNodeID.h"
+#include "src/QLDObjectModel/QLDViewContext.h"
+
+namespace {
+
+
+
+// Reads a new record into list; FALSE (and the record gone) when its read fails.
+template <class Record, class List, class... Args>
+BOOL ReadInto(List& list, Args... args) {
+    auto record = std::make_unique<Record>();
+    if (!record->Read(args...)) return FALSE;
+    list.push_back(std::move(record));
+    return TRUE;
+}
+
+// Reads a record that replaces the one held.
+template <class Record, class... Args>
+BOOL ReadReplacing(std::unique_ptr<Record>& held, Args... args) {
+    held.reset();
+    auto record = std::make_unique<Record>();
+    if (!record->Read(args...)) return FALSE;
+    held = std::move(record);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
+    *done = FALSE;
+    *skip = FALSE;
+    ITSLVReader* reader = reader_.Get();
+    StringArena* arena = arena_;
+    CQLDReport* report = nullptr;
+
+    switch (tag) {
+    case 0:
+        *done = TRUE;
+        return TRUE;
+
+    case 3:
+    case 5:
+        return ReadInto<CQLDReport>(reports_, reader);
+
+    case 9:
+        return ReadInto<CQLDPageObjectInstance>(pages_, reader);
+    case 11:
+        // The body is left for the reader to step over; every field keeps its default.
+        pages_.push_back(std::make_unique<CQLDPageObjectInstance>());
+        return TRUE;
+
+    case 13:
+        return ReadInto<CQLDFontColor>(fontColors_, reader, arena);
+    case 14:
+        return ReadInto<CQLDObjectFormat>(objectFormats_, this, reader);
+    case 15:
+        return ReadInto<CQLDAdornment>(adornments_, reader);
+    case 16:
+        fieldFormats_.push_back(std::make_unique<CQLDFieldFormat>());
+        *skip = TRUE;
+        return TRUE;
+    case 21: {
+        auto format = std::make_unique<CQLDStringFormat>();
+        if (!format->Read(reader)) return FALSE;
+        CQLDFieldFormat* fieldFormat = nullptr;
+        if (!GetLastFieldFormat(&fieldFormat)) return FALSE;
+        fieldFormat->SetStringFormat(std::move(format));
+        return TRUE;
+    }
+
+    case 46: {
+        auto section = std::make_unique<CQLDSectionInstance>();
+        if (!section->Read(this, reader, arena)) return FALSE;
+        CQLDPageObjectInstance* page = nullptr;
+        if (!GetCurrentPage(&page)) return FALSE;
+        openSection_ = section.get();
+        page->AddSection(std::move(section));
+        return TRUE;
+    }
+    case 47:
+        openSection_ = nullptr;
+        *skip = TRUE;
+        return TRUE;
+
+    case 71:
+        ++imageReportA_;
+        *skip = TRUE;
+        return TRUE;
+
+    case 76: {
+        auto nodeId = std::make_unique<CQLDTotallerNodeID>();
+        if (!nodeId->Read(reader, arena)) return FALSE;
+        if (!GetCurrentReport(&report)) return FALSE;
+        report->AddTotallerNodeID(std::move(nodeId));
+        return TRUE;
+    }
+
+    case 81:
+        return ReadReplacing(printerInfo_, reader, arena);
+    case 82:
+        return ReadReplacing(reportOptions_, reader);
+
+    case 91: {
+        auto section = std::make_unique<CQLDSectionObject>();
+        if (!section->Read(reader, arena)) return FALSE;
+        if (!GetCurrentReport(&report)) return FALSE;
+        report->AddSectionObject(std::move(section));
+        return TRUE;
+    }
+    case 92:
+        return ReadInto<CQLDSectionOptionsInstance>(sectionOptions_, this, reader, arena);
+    case 93:
+        return ReadInto<CQLDStyleSheetName>(styleSheets_, reader, arena);
+    case 94: {
+        viewContext_.reset();
+        auto record = std::make_unique<QLDViewContextRecord>();
+        *record = {};
+        if (!ReadViewContextRecord(record.get(), reader, arena)) return FALSE;
+        viewContext_ = std::move(record);
+        return TRUE;
+    }
+    case 105: {
+        debugInformation_.reset();
+        auto record = std::make_unique<QLDDebugInformationRecord>();
+        *record = {};
+        if (!ReadDebugInformationRecord(record.get(), reader, arena)) return FALSE;
+        debugInformation_ = std::move(record);
+        return TRUE;
+    }
+
+    // Bodies neither read nor skipped: the reader finds the next record by itself.
+    case 37:
+    case 96: case 97: case 98: case 99: case 100: case 101: case 102: case 103: case 104:
+    case 107:
+    case 108:
+    case 110:
+        return TRUE;
+    case 53:
+        return TRUE;  // closes the open grid
+    case 111:
+        ++imageReportB_;
+        return TRUE;
+
+    case 114:
+        ignoreOleDefinitions_ = 1;
+        *skip = TRUE;
+        return TRUE;
+    case 115:
+        ignoreOleDefinitions_ = 0;
+        *skip = TRUE;
+        return TRUE;
+    case 116:
+        ignoreOleInstances_ = 1;
+        *skip = TRUE;
+        return TRUE;
+    case 117:
+        ignoreOleInstances_ = 0;
+        *skip = TRUE;
+        return TRUE;
+
+    default:
+        // Tags above the table, the skipped tags, and the report-object, text, graphic, grid,
+        // image and subreport records that this reader steps over.
+        *skip = TRUE;
+        return TRUE;
+    }
+}
