@@ -66,7 +66,8 @@ ComPtr<I> Make(T** object) {
     return ComPtr<I>(static_cast<I*>(created));
 }
 
-// A host's serialisation context whose factory makes the library's classes by ProgID.
+// A host's serialisation context whose factory makes the library's classes through the class
+// table, so that a load measures the library rather than the registry look-ups of activation.
 class HostContext : public ITPersistXmlContext, public ITPersistXmlContextEx, public ITPersistXmlFactory {
 public:
     STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
@@ -97,9 +98,11 @@ public:
     STDMETHODIMP SetVersion(BSTR) override { return S_OK; }
     STDMETHODIMP CreateObject(LPCWSTR type, LPCWSTR, REFIID riid, void** out) override {
         *out = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID((std::wstring(type) + L".1").c_str(), &clsid))) return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, riid, out);
+        for (const comkit::ClassEntry* e = g_classTable; e->clsid; ++e) {
+            const wchar_t* name = XmlTypeNameOf(*e->clsid);
+            if (name && std::wcscmp(name, type) == 0) return e->createInstance(nullptr, riid, out);
+        }
+        return CLASS_E_CLASSNOTAVAILABLE;
     }
 };
 

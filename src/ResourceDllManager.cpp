@@ -110,7 +110,8 @@ HMODULE LoadResourceLibrary(HINSTANCE module, LANGID language) {
         if (!library) return nullptr;
     }
     using VersionFunction = DWORD(WINAPI*)();
-    auto version = reinterpret_cast<VersionFunction>(GetProcAddress(library, "GetResDllVersion"));
+    auto version =
+        reinterpret_cast<VersionFunction>(reinterpret_cast<void*>(GetProcAddress(library, "GetResDllVersion")));
     if (!version) {
         FreeLibrary(library);
         return nullptr;

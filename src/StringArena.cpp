@@ -16,9 +16,20 @@ StringArena::~StringArena() {
     for (Block* block : blocks_) delete block;
 }
 
-ULONG StringArena::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+STDMETHODIMP StringArena::QueryInterface(REFIID riid, void** out) {
+    if (!out) return E_POINTER;
+    if (!IsEqualIID(riid, IID_IUnknown)) {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    *out = static_cast<IUnknown*>(this);
+    AddRef();
+    return S_OK;
+}
 
-ULONG StringArena::Release() {
+STDMETHODIMP_(ULONG) StringArena::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+
+STDMETHODIMP_(ULONG) StringArena::Release() {
     const LONG n = InterlockedDecrement(&refs_);
     if (n == 0) delete this;
     return static_cast<ULONG>(n);

@@ -4,6 +4,8 @@
 // the stream and every object that keeps raw pointers into it hold a reference, so a text stays
 // valid as long as anything can still read it. Objects that runs point at without a reference
 // of their own (the stream's shared font colours) are kept alive by the arena for the same time.
+// It answers IUnknown, so that whatever holds borrowed records by an owner reference (text lines
+// and tab units) can hold the arena itself.
 #include <windows.h>
 #include <unknwn.h>
 
@@ -12,7 +14,7 @@
 
 #include "comkit/ComPtr.h"
 
-class StringArena {
+class StringArena final : public IUnknown {
 public:
     static constexpr size_t kBlockSize = 10240;
 
@@ -21,8 +23,9 @@ public:
     StringArena(const StringArena&) = delete;
     StringArena& operator=(const StringArena&) = delete;
 
-    ULONG AddRef();
-    ULONG Release();
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override;
+    STDMETHODIMP_(ULONG) AddRef() override;
+    STDMETHODIMP_(ULONG) Release() override;
 
     // bytes free bytes, first fit over the blocks in creation order; null when no memory can be
     // had. Nothing is aligned or terminated: callers ask for whole strings with their NUL.

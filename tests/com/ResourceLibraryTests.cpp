@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TestSupport.h"
@@ -51,6 +52,25 @@ public:
         }
         Remember(name);
         ASSERT_TRUE(CopyFileW((test::BinDir() + fixture).c_str(), (dir_ + name).c_str(), FALSE));
+    }
+
+    // Gives the copy string resources of the block that holds id and its neighbours (a string
+    // table block holds 16 strings; the others stay empty), as an installation's build would.
+    void SetStrings(UINT id, const std::vector<std::pair<UINT, std::wstring>>& strings) {
+        std::vector<WORD> block;
+        for (UINT i = id & ~15u; i < (id & ~15u) + 16; ++i) {
+            std::wstring text;
+            for (const auto& s : strings)
+                if (s.first == i) text = s.second;
+            block.push_back(static_cast<WORD>(text.size()));
+            block.insert(block.end(), text.begin(), text.end());
+        }
+        HANDLE update = BeginUpdateResourceW((dir_ + L"vellumark.dll").c_str(), FALSE);
+        ASSERT_TRUE(update);
+        ASSERT_TRUE(UpdateResourceW(update, RT_STRING, MAKEINTRESOURCEW((id >> 4) + 1),
+                                    MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), block.data(),
+                                    static_cast<DWORD>(block.size() * sizeof(WORD))));
+        ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
     }
 
     void Load() {
@@ -142,6 +162,35 @@ TEST_F(ResourceLibraryTest, TheLanguageNeutralLibraryLivesFromTheFirstLockToTheU
     EXPECT_EQ(2, Loads());
     object.Reset();
     EXPECT_EQ(S_OK, copy.CanUnloadNow());
+}
+
+// An installation whose module carries the version string and a base name of its own: the
+// library is looked for under that name and must report the packed version.
+TEST_F(ResourceLibraryTest, TheModulesStringsNameTheLibraryAndItsVersion) {
+    const struct {
+        const wchar_t* fixture;
+        bool kept;
+    } cases[] = {
+        {L"resfixture_other.dll", true},   // reports 0x01020304
+        {L"resfixture_match.dll", false},  // reports 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fixture);
+        SetEnvironmentVariableW(kLoads, nullptr);
+        ModuleCopy copy(Name() + L"-" + c.fixture);
+        ASSERT_NO_FATAL_FAILURE(copy.SetStrings(64321, {{64321, L"1, 2,3 4"}, {64322, L"Ledger"}}));
+        copy.Place(c.fixture, L"Ledger_RES_xx.DLL");
+        copy.Place(L"resfixture_match.dll", L"vellumark_RES_xx.DLL");
+        ASSERT_NO_FATAL_FAILURE(copy.Load());
+        ComPtr<IUnknown> object = copy.CreateObject();
+        EXPECT_TRUE(object);
+        EXPECT_EQ(c.kept, copy.IsLoaded(L"Ledger_RES_xx.DLL"));
+        EXPECT_FALSE(copy.IsLoaded(L"vellumark_RES_xx.DLL")) << "the module's own base name is not used";
+        EXPECT_EQ(1, Loads());
+        object.Reset();
+        EXPECT_EQ(S_OK, copy.CanUnloadNow());
+        EXPECT_FALSE(copy.IsLoaded(L"Ledger_RES_xx.DLL"));
+    }
 }
 
 TEST_F(ResourceLibraryTest, ARejectedLibraryIsFreedAndNotTriedAgainBeforeTheUnloadCheck) {

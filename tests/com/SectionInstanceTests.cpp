@@ -22,6 +22,46 @@ ComPtr<ITMWGroupTreeNodeID> IdWithPath(ULONG count, ULONG* entries) {
     return id;
 }
 
+// An identifier of another implementation: the class interface alone, without the companion.
+class ForeignNodeID : public ITMWGroupTreeNodeID {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
+            IsEqualIID(riid, IID_ITMWGroupTreeNodeID)) {
+            *out = static_cast<ITMWGroupTreeNodeID*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
+    STDMETHODIMP_(ULONG) Release() override { return --refs; }
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP Clone(VARIANT_BOOL, ITMWGroupTreeNodeID**) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(ITMWGroupTreeNodeID*, VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP Equals(ITMWGroupTreeNodeID*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupName(BSTR* pVal) override { return *pVal = SysAllocString(L"Foreign"), S_OK; }
+    STDMETHODIMP put_GroupName(BSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupLevel(LONG* pVal) override { return *pVal = 2, S_OK; }
+    STDMETHODIMP put_GroupLevel(LONG) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupPath(VARIANT* pVal) override { return VariantInit(pVal), S_OK; }
+    STDMETHODIMP put_GroupPath(VARIANT) override { return E_NOTIMPL; }
+    STDMETHODIMP MatchID(ITMWGroupTreeNodeID*, VARIANT_BOOL* pMatched) override {
+        return *pMatched = VARIANT_TRUE, S_OK;
+    }
+    STDMETHODIMP get_GroupNamePath(BSTR* pVal) override { return *pVal = SysAllocString(L"World\\Foreign"), S_OK; }
+    STDMETHODIMP put_GroupNamePath(BSTR) override { return E_NOTIMPL; }
+
+    LONG refs = 1;
+};
+
 VARIANT_BOOL Flag(HRESULT (STDMETHODCALLTYPE ITMWSectionInstance::*get)(VARIANT_BOOL*), ITMWSectionInstance* s) {
     VARIANT_BOOL value = 99;
     EXPECT_EQ(S_OK, (s->*get)(&value));
@@ -107,6 +147,38 @@ TEST(SectionInstance, GroupNamePathFallsBackToTheNodeIdentifier) {
     s->put_GroupNamePath(empty.Get());
     s->get_GroupNamePath(path.Put());
     EXPECT_STREQ(idPath, path.Get()) << "an empty text clears the section's own path";
+}
+
+// Nothing takes an identifier of another implementation for one of its own: its companion is
+// asked for, and without one there is no raw name path and no raw path to match.
+TEST(SectionInstance, AnIdentifierWithoutTheCompanionGivesNoRawPath) {
+    ForeignNodeID foreign;
+    {
+        ComPtr<ITMWSectionInstance> s = NewSection();
+        ComPtr<ITMWSectionInstanceEx> ex;
+        ASSERT_EQ(S_OK, s.As(ex));
+        ASSERT_EQ(S_OK, s->put_GroupTreeNodeID(&foreign));
+        LPWSTR raw = reinterpret_cast<LPWSTR>(1);
+        EXPECT_EQ(S_OK, ex->getGroupNamePath(&raw));
+        EXPECT_EQ(nullptr, raw);
+        Bstr path;
+        EXPECT_EQ(S_OK, s->get_GroupNamePath(path.Put()));
+        EXPECT_STREQ(L"World\\Foreign", path.Get()) << "the class interface still answers";
+
+        ULONG entries[] = {3, 1};
+        ComPtr<ITMWGroupTreeNodeID> own = IdWithPath(2, entries);
+        VARIANT_BOOL matched = 99;
+        EXPECT_EQ(S_OK, own->MatchID(&foreign, &matched));
+        EXPECT_EQ(VARIANT_FALSE, matched) << "same level, but no raw path to compare";
+
+        ComPtr<ITMWSubreportContext> a = NewContext(), b = NewContext();
+        a->put_ContainingGroupInfo(own.Get());
+        b->put_ContainingGroupInfo(&foreign);
+        matched = 99;
+        EXPECT_EQ(S_OK, a->MatchSubreport(b.Get(), &matched));
+        EXPECT_EQ(VARIANT_FALSE, matched);
+    }
+    EXPECT_EQ(1, foreign.refs) << "every reference taken was given back";
 }
 
 TEST(SectionInstance, RawNamesAreBorrowedAndDispatchNamesOwned) {

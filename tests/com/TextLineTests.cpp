@@ -18,7 +18,7 @@ namespace {
 
 // What a page's arena is to its lines: the records, their texts and an order array, alive for
 // as long as anyone holds a reference. *alive tells whether it still exists.
-class RunBlock : public IUnknown {
+class RunBlock final : public IUnknown {
 public:
     RunBlock(std::vector<std::wstring> texts, bool* alive) : texts_(std::move(texts)), alive_(alive) {
         *alive_ = true;

@@ -214,3 +214,57 @@ TEST(ArenaLifetime, ThePageKeepsObjectsAliveAsLongAsItsArena) {
     EXPECT_EQ(1, before.refs);
     EXPECT_EQ(1, after.refs);
 }
+
+// The reader's records of a text line live in the arena too: the line holds the arena as the
+// owner of its runs, the runs point at a font colour that only the page's kept objects hold,
+// and a subreport page shares the arena of the page that came with it.
+TEST(ArenaLifetime, ALineKeepsItsRunsAndTheirFontColourAfterBothPagesAreGone) {
+    ComPtr<ITMWTextLine> line;
+    {
+        ArenaTexts texts;
+        CPageObjectInstance* page = nullptr;
+        ComPtr<ITMWPageObjectInstance> pageItf = Make<CPageObjectInstance, ITMWPageObjectInstance>(&page);
+        CPageObjectInstance* subreport = nullptr;
+        ComPtr<ITMWPageObjectInstance> subreportItf = Make<CPageObjectInstance, ITMWPageObjectInstance>(&subreport);
+
+        ComPtr<ITMWRuntimeFontColor> colour = test::Create<ITMWRuntimeFontColor>(CLSID_RuntimeFontColor);
+        ASSERT_TRUE(colour);
+        ASSERT_EQ(S_OK, colour->put_Color(0x336699));
+        ASSERT_EQ(S_OK, page->HoldArena(texts.Arena()));
+        ASSERT_EQ(S_OK, subreport->HoldArena(texts.Arena()));
+        ASSERT_EQ(S_OK, page->KeepAlive(colour.Get()));
+
+        auto* runs = static_cast<_MWParagraphElement*>(texts.Arena()->Allocate(2 * sizeof(_MWParagraphElement)));
+        std::memset(runs, 0, 2 * sizeof(_MWParagraphElement));
+        runs[0].pText = texts.Text(L"Total");
+        runs[0].pFontColor = colour.Get();
+        runs[0].pNext = &runs[1];
+        runs[1].pText = texts.Text(L" 42");
+        runs[1].pFontColor = colour.Get();
+        line = test::Create<ITMWTextLine>(CLSID_TextLine);
+        ComPtr<ITMWTextLineEx> lineEx;
+        ASSERT_EQ(S_OK, line.As(lineEx));
+        ComPtr<IUnknown> owner;
+        ASSERT_EQ(S_OK, texts.Arena()->QueryInterface(IID_IUnknown, owner.PutVoid()));
+        ASSERT_EQ(S_OK, lineEx->setParagraphElementsAndOwner(runs, owner.Get()));
+        texts.Drop();
+        colour.Reset();
+        subreportItf.Reset();
+    }
+    ComPtr<ITMWTextLineEx> lineEx;
+    ASSERT_EQ(S_OK, line.As(lineEx));
+    _MWParagraphElement* head = nullptr;
+    ASSERT_EQ(S_OK, lineEx->getParagraphElements(&head));
+    ASSERT_TRUE(head && head->pNext);
+    EXPECT_STREQ(L"Total", head->pText);
+    EXPECT_STREQ(L" 42", head->pNext->pText);
+    OLE_COLOR colour = 0;
+    ASSERT_EQ(S_OK, head->pNext->pFontColor->get_Color(&colour));
+    EXPECT_EQ(0x336699u, colour) << "the colour lives as long as the arena";
+
+    void* other = &colour;
+    StringArena* arena = StringArena::Create();
+    EXPECT_EQ(E_NOINTERFACE, arena->QueryInterface(IID_IStream, &other));
+    EXPECT_EQ(nullptr, other);
+    arena->Release();
+}

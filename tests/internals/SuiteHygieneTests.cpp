@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestModule.h"
 #include "comkit/ComPtr.h"
 
 using comkit::ComPtr;
@@ -22,3 +23,9 @@ TEST(SuiteHygieneSecond, StartsWithNoErrorObjectOnItsThread) {
     ComPtr<IErrorInfo> info;
     EXPECT_EQ(S_FALSE, GetErrorInfo(0, info.Put())) << "an earlier test's error object is still pending";
 }
+
+// Run only by the harness tests, which expect the end of the first of these suites to report
+// the lock it leaves; the second gives the lock back, so that nothing else reports it.
+TEST(DISABLED_SuiteHygieneLeavesTheModuleLocked, TakesALock) { test::g_module.Lock(); }
+
+TEST(DISABLED_SuiteHygieneUnlocksTheModule, GivesTheLockBack) { test::g_module.Unlock(); }

@@ -14,6 +14,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
+#include "vellumark_internal.h"
 
 namespace {
 
@@ -387,6 +388,34 @@ TEST_F(RegistrationTest, UnregisteringStartsNothingForAnUnsafeServerPath) {
         ASSERT_EQ(0u, run.exitCode);
         EXPECT_EQ(1u, run.processes) << "the library started a process for an unsafe path";
     }
+}
+
+TEST_F(RegistrationTest, ALibraryLoadedBeforeItsClassesWereRegisteredHasItsTypeNamesOnceTheyAre) {
+    const std::wstring dir = test::BinDir() + L"registration-names\\";
+    const std::wstring copy = dir + L"vellumark.dll";
+    CreateDirectoryW(dir.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(test::LibraryPath().c_str(), copy.c_str(), FALSE));
+    ASSERT_EQ(0u, UnregisterCountingProcesses().exitCode);
+    ASSERT_FALSE(test::RegistryKeyExists(HKEY_CLASSES_ROOT, L"Marrowind13.RuntimeParagraphs.1"));
+
+    HMODULE module = LoadLibraryW(copy.c_str());
+    ASSERT_TRUE(module);
+    ASSERT_EQ(0u, Register());
+    {
+        auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
+            reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
+        ASSERT_TRUE(getClassObject);
+        ComPtr<IClassFactory> factory;
+        ASSERT_EQ(S_OK, getClassObject(CLSID_RuntimeParagraphs, IID_IClassFactory, factory.PutVoid()));
+        ComPtr<ITPersistXml> persist;
+        ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, IID_ITPersistXml, persist.PutVoid()));
+        Bstr name;
+        ASSERT_EQ(S_OK, persist->GetTypeName(name.Put()));
+        EXPECT_STREQ(L"Marrowind13.RuntimeParagraphs", name.Get()) << "read on first use, after the registration";
+    }
+    FreeLibrary(module);
+    DeleteFileW(copy.c_str());
+    RemoveDirectoryW(dir.c_str());
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ Sub Check(name, actual, expected)
     End If
 End Sub
 
+Function ArrayPathError(tree, path)
+    Dim x
+    On Error Resume Next
+    Set x = tree.FindSubtreeByArrayPath(path)
+    ArrayPathError = Err.Number
+End Function
+
 Dim page, other, s, section, tree, root, child, found
 
 For Each page In Array(CreateObject("Marrowind.PageObjectInstance"), CreateObject("Marrowind13.PageObjectInstance.1"))
@@ -61,6 +68,12 @@ Check "the subtree is the tree", found.TreeRoot.GroupName, "Marrowind SubGroup R
 Check "the found group under the new root", tree.TreeRoot.GetNthSubgroup(0).GroupName, "Europe"
 Set found = tree.FindSubtreeByBSTRPath("Nowhere")
 Check "no match gives Nothing", found Is Nothing, True
+
+' A script's array is a path; nodes made by a script have no raw path, so nothing is found.
+Set found = tree.FindSubtreeByArrayPath(Array(0, 0))
+Check "a script array path finds nothing here", found Is Nothing, True
+Check "a number is no path", ArrayPathError(tree, 7), &H80004005
+Check "Empty is no path", ArrayPathError(tree, Empty), &H80004005
 
 WScript.Echo passed & " passed, " & failed & " failed"
 If failed > 0 Then WScript.Quit 1
