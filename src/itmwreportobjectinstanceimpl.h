@@ -15,6 +15,7 @@
 #include "comkit/Property.h"
 #include "src/cloneable.h"
 #include "src/itmwobjectimpl.h"
+#include "src/StringArenaUser.h"
 #include "src/reportobjectstring.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
@@ -519,10 +520,12 @@ HRESULT CopyOrCompareAs(Layer* self, ITMWReportObjectInstance* other, VARIANT_BO
 // The frame of every report-object class T: error information for its main interface Main,
 // the clone interface over its top layer Layer, the generic object interface and XML
 // persistence. The module lock is taken first and given back last, after every member is
-// released. T supplies kInterfaces and XmlTypeName; Layer supplies CopyOrCompareLayer (the
+// released. An object built from a stream holds that stream's arena, which its texts point
+// into. T supplies kInterfaces and XmlTypeName; Layer supplies CopyOrCompareLayer (the
 // other object through Main) and SerializeLayer.
 template <class T, class Layer, class Main>
 class ReportObjectInstanceClass : public comkit::ObjectRoot,
+                                  public StringArenaUser,
                                   public comkit::SupportErrorInfoFor<Main>,
                                   public Cloneable<T, Layer, ITMWReportObjectInstance>,
                                   public ITMWObjectImpl<T, ITMWReportObjectInstance>,

@@ -108,7 +108,7 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
         HRESULT hr = ReadRecordStream(stream.Get());
         if (hr == E_FAIL) {
             std::wstring text = L"The page stream was rejected at a record with tag " + std::to_wstring(rejectedTag_) +
-                                L": a value is missing or it refers to a record that is not there.";
+                                L": a value is missing, or it refers to a record that is not there or not of its kind.";
             vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
         }
         THROW_IF_FAILED(hr);
@@ -214,6 +214,10 @@ BOOL CQLDFactory::GetLastFieldFormat(CQLDFieldFormat** out) const { return LastO
 BOOL CQLDFactory::GetPage(int i, CQLDPageObjectInstance** out) const {
     *out = nullptr;
     return ElementOf(pages_, i, out);
+}
+BOOL CQLDFactory::GetCurrentGridPosition(POINT*) const {
+    // No grid record is read into the parse state yet, so none is ever open.
+    return FALSE;
 }
 HRESULT CQLDFactory::GetBorderObject(int i, ITMWRuntimeBorder** out) const { return SharedObjectOf(borders_, i, out); }
 HRESULT CQLDFactory::GetFontColorObject(int i, ITMWRuntimeFontColor** out) const {

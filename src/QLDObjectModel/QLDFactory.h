@@ -64,6 +64,8 @@ public:
     BOOL GetCurrentPage(CQLDPageObjectInstance** out) const;
     BOOL GetLastFieldFormat(CQLDFieldFormat** out) const;
     BOOL GetPage(int i, CQLDPageObjectInstance** out) const;
+    // The position of the open grid, else of the open OLAP section head; FALSE when neither is open.
+    BOOL GetCurrentGridPosition(POINT* out) const;
     // S_OK with out unchanged outside the list; E_POINTER for a null out.
     HRESULT GetBorderObject(int i, ITMWRuntimeBorder** out) const;
     HRESULT GetFontColorObject(int i, ITMWRuntimeFontColor** out) const;

@@ -15,4 +15,11 @@ HRESULT ReadString(ITSLVReader* reader, StringArena* arena, const wchar_t** fiel
     return reader->ReadString(&sink, missing);
 }
 
+BOOL ReadOptionalString(ITSLVReader* reader, StringArena* arena, const wchar_t** field, const wchar_t* file, int line) {
+    if (!BytesRemain(reader, file, line)) return TRUE;
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    vask::ThrowIfFailed(file, line, ReadString(reader, arena, field, &missing));
+    return !missing;
+}
+
 }  // namespace qld

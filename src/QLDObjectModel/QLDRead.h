@@ -21,10 +21,16 @@ class StringArena;
 // Reads a string into *field, a pointer into the arena (a null string leaves it as it was).
 #define QLD_READ_STRING(reader, arena, field) QLD_READ(::qld::ReadString((reader), (arena), (field), &missing))
 
+// A trailing string that the record may not carry: read only while bytes remain. FALSE when
+// the record ends inside it.
+#define QLD_READ_OPTIONAL_STRING(reader, arena, field) \
+    ::qld::ReadOptionalString((reader), (arena), (field), VASK_FILE, __LINE__)
+
 namespace qld {
 
 bool BytesRemain(ITSLVReader* reader, const wchar_t* file, int line);
 HRESULT ReadString(ITSLVReader* reader, StringArena* arena, const wchar_t** field, VARIANT_BOOL* missing);
+BOOL ReadOptionalString(ITSLVReader* reader, StringArena* arena, const wchar_t** field, const wchar_t* file, int line);
 
 inline bool Bit(unsigned value, int bit) { return ((value >> bit) & 1) != 0; }
 

@@ -1,6 +1,7 @@
 #include "src/QLDObjectModel/QLDReport.h"
 
 #include "src/QLDObjectModel/QLDRead.h"
+#include "src/QLDObjectModel/QLDReportObject.h"
 #include "src/QLDObjectModel/QLDSectionObject.h"
 #include "src/QLDObjectModel/QLDTotallerNodeID.h"
 
@@ -11,6 +12,16 @@ BOOL CQLDReport::Read(ITSLVReader* reader) {
     VARIANT_BOOL missing = VARIANT_FALSE;
     QLD_READ(reader->ReadWord(&first_, &missing));
     QLD_READ(reader->ReadWord(&second_, &missing));
+    return TRUE;
+}
+
+void CQLDReport::AddReportObject(std::unique_ptr<CQLDReportObject> definition) {
+    definitions_.push_back(std::move(definition));
+}
+
+BOOL CQLDReport::GetReportObject(int i, CQLDReportObject** out) const {
+    if (i < 0 || static_cast<size_t>(i) >= definitions_.size()) return FALSE;
+    *out = definitions_[i].get();
     return TRUE;
 }
 

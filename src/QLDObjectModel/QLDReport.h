@@ -7,6 +7,7 @@
 
 #include "tslv.h"
 
+class CQLDReportObject;
 class CQLDTotallerNodeID;
 class CQLDSectionObject;
 
@@ -17,6 +18,9 @@ public:
 
     BOOL Read(ITSLVReader* reader);
 
+    void AddReportObject(std::unique_ptr<CQLDReportObject> definition);
+    // Definition i in filing order and TRUE; FALSE when i is out of range.
+    BOOL GetReportObject(int i, CQLDReportObject** out) const;
     void AddTotallerNodeID(std::unique_ptr<CQLDTotallerNodeID> nodeId);
     void AddSectionObject(std::unique_ptr<CQLDSectionObject> section);
     // Node id i and TRUE; FALSE when i is out of range.
@@ -26,6 +30,7 @@ public:
 
 private:
     USHORT first_ = 0, second_ = 0;
+    std::vector<std::unique_ptr<CQLDReportObject>> definitions_;
     std::vector<std::unique_ptr<CQLDTotallerNodeID>> nodeIds_;
     std::vector<std::unique_ptr<CQLDSectionObject>> sectionObjects_;
 };

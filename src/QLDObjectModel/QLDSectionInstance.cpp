@@ -3,6 +3,7 @@
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDReport.h"
+#include "src/QLDObjectModel/QLDReportObjectInstance.h"
 #include "src/QLDObjectModel/QLDSectionObject.h"
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
@@ -15,6 +16,25 @@ namespace {
 const LONG kGroupHeader = 3, kGroupFooter = 5;
 
 }  // namespace
+
+CQLDSectionInstance::CQLDSectionInstance() { objects_.reserve(100); }
+CQLDSectionInstance::~CQLDSectionInstance() = default;
+
+void CQLDSectionInstance::AddObjectInstance(std::unique_ptr<CQLDReportObjectInstance> instance) {
+    objects_.push_back(std::move(instance));
+}
+
+BOOL CQLDSectionInstance::GetObjectInstance(int i, CQLDReportObjectInstance** out) const {
+    if (i < 0 || static_cast<size_t>(i) >= objects_.size()) return FALSE;
+    *out = objects_[i].get();
+    return TRUE;
+}
+
+BOOL CQLDSectionInstance::GetLastObjectInstance(CQLDReportObjectInstance** out) const {
+    if (objects_.empty()) return FALSE;
+    *out = objects_.back().get();
+    return TRUE;
+}
 
 LONG CQLDSectionInstance::KindOfCode(BYTE code) {
     switch (code) {
@@ -92,10 +112,17 @@ BOOL CQLDSectionInstance::CreateObject(ITMWSectionInstance** out) const {
     THROW_IF_FAILED(section->put_BackgroundColor(backgroundColor_));
     THROW_IF_FAILED(section->put_Kind(static_cast<QvAreaSectionKindEnum>(kind_)));
     THROW_IF_FAILED(section->put_EnableUnderlaySection(underlay_ ? VARIANT_TRUE : VARIANT_FALSE));
+    // The section's report objects carry its group's name and data context.
+    const wchar_t* dataContext = nullptr;
+    LPWSTR groupName = nullptr;
     if (nodeId_) {
         comkit::ComPtr<ITMWGroupTreeNodeID> id;
         if (!nodeId_->CreateObject(id.Put())) return FALSE;
         THROW_IF_FAILED(section->put_GroupTreeNodeID(id.Get()));
+        dataContext = nodeId_->GetDataContextText();
+        comkit::ComPtr<ITMWGroupTreeNodeIDEx> idEx;
+        THROW_IF_FAILED(id.As(idEx));
+        THROW_IF_FAILED(idEx->getGroupName(&groupName));
     }
     if (sectionObject_) THROW_IF_FAILED(sectionEx->setSectionName(const_cast<LPWSTR>(sectionObject_->Name())));
     if (options_) {
@@ -106,6 +133,18 @@ BOOL CQLDSectionInstance::CreateObject(ITMWSectionInstance** out) const {
     comkit::ComPtr<ITMWReportObjectInstances> objects;
     THROW_IF_FAILED(section->get_ReportObjectInstances(objects.Put()));
     if (!objects) return FALSE;
+    for (const auto& record : objects_) {
+        comkit::ComPtr<ITMWReportObjectInstance> object;
+        if (!record->CreateObject(object.Put())) return FALSE;
+        comkit::ComPtr<ITMWReportObjectInstanceEx> objectEx;
+        THROW_IF_FAILED(object.As(objectEx));
+        THROW_IF_FAILED(objectEx->setGroupName(groupName));
+        THROW_IF_FAILED(objectEx->setDataContext(const_cast<LPWSTR>(dataContext)));
+        LPWSTR groupNamePath = nullptr;
+        THROW_IF_FAILED(sectionEx->getGroupNamePath(&groupNamePath));
+        THROW_IF_FAILED(objectEx->setGroupNamePath(groupNamePath));
+        THROW_IF_FAILED(objects->Add(object.Get()));
+    }
     *out = section.Detach();
     return TRUE;
 }

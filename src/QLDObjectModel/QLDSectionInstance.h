@@ -3,10 +3,14 @@
 // of the current report (totaller node id, section definition) and of the factory (options).
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
 #include "tslv.h"
 #include "vellumark.h"
 
 class CQLDFactory;
+class CQLDReportObjectInstance;
 class CQLDSectionObject;
 class CQLDSectionOptionsInstance;
 class CQLDTotallerNodeID;
@@ -14,10 +18,19 @@ class StringArena;
 
 class CQLDSectionInstance {
 public:
-    virtual ~CQLDSectionInstance() = default;
+    CQLDSectionInstance();
+    virtual ~CQLDSectionInstance();
+    CQLDSectionInstance(const CQLDSectionInstance&) = delete;
+    CQLDSectionInstance& operator=(const CQLDSectionInstance&) = delete;
 
     BOOL Read(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena);
     BOOL CreateObject(ITMWSectionInstance** out) const;
+
+    void AddObjectInstance(std::unique_ptr<CQLDReportObjectInstance> instance);
+    // Instance i and TRUE; FALSE when i is out of range.
+    BOOL GetObjectInstance(int i, CQLDReportObjectInstance** out) const;
+    BOOL GetLastObjectInstance(CQLDReportObjectInstance** out) const;
+    size_t ObjectInstanceCount() const { return objects_.size(); }
 
     // The area-section kind of a stream's kind code (bits 0-6 of the kind byte); 0 for an unknown code.
     static LONG KindOfCode(BYTE code);
@@ -42,4 +55,5 @@ private:
     CQLDSectionObject* sectionObject_ = nullptr;
     CQLDSectionOptionsInstance* options_ = nullptr;
     StringArena* arena_ = nullptr;
+    std::vector<std::unique_ptr<CQLDReportObjectInstance>> objects_;
 };

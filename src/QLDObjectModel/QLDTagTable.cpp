@@ -7,6 +7,9 @@
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
+#include "src/QLDObjectModel/QLDFieldInstanceInGridObjectInstance.h"
+#include "src/QLDObjectModel/QLDFieldObject.h"
+#include "src/QLDObjectModel/QLDFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
@@ -23,14 +26,34 @@
 
 namespace {
 
-
-
 // Reads a new record into list; FALSE (and the record gone) when its read fails.
 template <class Record, class List, class... Args>
 BOOL ReadInto(List& list, Args... args) {
     auto record = std::make_unique<Record>();
     if (!record->Read(args...)) return FALSE;
     list.push_back(std::move(record));
+    return TRUE;
+}
+
+// Reads a report-object definition and files it into the current report.
+template <class Record>
+BOOL ReadDefinition(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
+    auto record = std::make_unique<Record>();
+    if (!record->Read(reader, arena)) return FALSE;
+    CQLDReport* report = nullptr;
+    if (!factory->GetCurrentReport(&report)) return FALSE;
+    report->AddReportObject(std::move(record));
+    return TRUE;
+}
+
+// Reads a report-object instance and files it into the open section.
+template <class Record>
+BOOL ReadInstance(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
+    auto record = std::make_unique<Record>();
+    if (!record->Read(factory, reader, arena)) return FALSE;
+    CQLDSectionInstance* section = factory->OpenSection();
+    if (!section) return FALSE;
+    section->AddObjectInstance(std::move(record));
     return TRUE;
 }
 
@@ -86,6 +109,16 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         if (!GetLastFieldFormat(&fieldFormat)) return FALSE;
         fieldFormat->SetStringFormat(std::move(format));
         return TRUE;
+    }
+
+    case 26:
+        return ReadDefinition<CQLDFieldObject>(this, reader, arena);
+    case 48:
+        return ReadInstance<CQLDFieldObjectInstance>(this, reader, arena);
+    case 58: {
+        // A cell belongs to the open grid; with none open it is dropped and the parse goes on.
+        auto cell = std::make_unique<CQLDFieldInstanceInGridObjectInstance>();
+        return cell->Read(this, reader, arena);
     }
 
     case 46: {

@@ -6,52 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "StreamEncoder.h"
-#include "tests/support/TestSupport.h"
-#include "vellumark.h"
+#include "PageStreamSupport.h"
 #include "vellumark_internal.h"
 
+using namespace pagestream;
 using namespace streamtest;
 using test::Bstr;
 using test::ComPtr;
 
 namespace {
 
-const HRESULT kInvalidData = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
 const wchar_t kEmptyPage[] = L"Build Page Object failed - page is empty";
 
-// The description of the error object the last call published; empty when there is none.
-std::wstring LastErrorText() {
-    ComPtr<IErrorInfo> info;
-    if (GetErrorInfo(0, info.Put()) != S_OK || !info) return L"";
-    Bstr text;
-    info->GetDescription(text.Put());
-    return text.CStr();
-}
-
-// Owns a VARIANT holding a byte array.
-struct ByteVariant {
-    explicit ByteVariant(const std::vector<uint8_t>& bytes) {
-        VariantInit(&v);
-        V_VT(&v) = VT_ARRAY | VT_UI1;
-        V_ARRAY(&v) = ToSafeArray(bytes);
-    }
-    ~ByteVariant() { VariantClear(&v); }
-    VARIANT v;
-};
-
-class QLDFactoryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        factory = test::Create<ITMWQLDFactory>(CLSID_QLDFactory);
-        ASSERT_TRUE(factory);
-    }
-    HRESULT Build(const std::vector<uint8_t>& bytes, ComPtr<ITMWPageObjectInstance>& page) {
-        ByteVariant data(bytes);
-        return factory->GetPageObject(data.v, page.Put());
-    }
-    ComPtr<ITMWQLDFactory> factory;
-};
+using QLDFactoryTest = FactoryTest;
 
 TEST_F(QLDFactoryTest, RefusesDataThatIsNotAOneDimensionalByteArray) {
     SAFEARRAYBOUND square[2] = {{2, 0}, {2, 0}};
@@ -151,12 +118,6 @@ std::wstring SectionText(ITMWSectionInstance* s, HRESULT (STDMETHODCALLTYPE ITMW
     return b.CStr();
 }
 
-ComPtr<ITMWSectionInstance> SectionOf(ITMWPageObjectInstance* page, LONG i) {
-    ComPtr<ITMWSectionInstances> sections;
-    ComPtr<ITMWSectionInstance> section;
-    if (SUCCEEDED(page->get_SectionInstances(sections.Put())) && sections) sections->get_Item(i, section.Put());
-    return section;
-}
 
 // What the page's printer information holds.
 struct PrinterInfo {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,9 +27,12 @@ enum Tag : uint16_t {
     kAdornment = 15,
     kFieldFormat = 16,
     kStringFormat = 21,
+    kFieldDefinition = 26,
     kSection = 46,
     kSectionEnd = 47,
+    kFieldInstance = 48,
     kGridEnd = 53,
+    kFieldCell = 58,
     kTotallerNodeID = 76,
     kPrinterInfo = 81,
     kReportOptions = 82,
@@ -37,6 +41,7 @@ enum Tag : uint16_t {
     kStyleSheetName = 93,
     kViewContext = 94,
     kDebugInformation = 105,
+    kReportPartBookmark = 107,
     kImageReportB = 111,
     kOleDefinitionsIgnored = 114,
     kOleDefinitionsRead = 115,
@@ -322,6 +327,111 @@ struct SectionOptionsRecord {
     int16_t styleSheet = -1;
     uint32_t overriddenInfo = 0;
     void write(Encoder& e) const { e.begin(kSectionOptions).i16(styleSheet).u32(overriddenInfo).end(); }
+};
+
+// Optional trailing strings: each is written when it is set or when a later one follows.
+inline void TrailingStrings(Encoder& e, std::initializer_list<const std::optional<Text>*> strings, bool moreFollow) {
+    int last = -1, i = 0;
+    for (const std::optional<Text>* s : strings) {
+        if (s->has_value()) last = i;
+        ++i;
+    }
+    if (moreFollow) last = i - 1;
+    i = 0;
+    for (const std::optional<Text>* s : strings)
+        if (i++ <= last) e.str(s->value_or(std::nullopt));
+}
+
+// The common part of every report-object definition.
+struct DefinitionPart {
+    int32_t x = 0, y = 0, width = 1440, height = 240;
+    int32_t rectangle[4] = {};
+    void write(Encoder& e) const {
+        e.point(x, y).size(width, height).rect(rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
+    }
+};
+
+struct FieldDefinitionRecord {
+    DefinitionPart common;
+    Text fieldName = std::wstring(L"Amount");
+    int32_t fieldValueType = 11;  // string
+    uint8_t fieldType = 1;        // bits 0-3; bit 4 constant, bit 5 print time
+    std::optional<Text> toolTip, objectName;
+    void write(Encoder& e) const {
+        e.begin(kFieldDefinition);
+        common.write(e);
+        e.str(fieldName).i32(fieldValueType).u8(fieldType);
+        TrailingStrings(e, {&toolTip, &objectName}, false);
+        e.end();
+    }
+};
+
+// The common part of every report-object instance.
+struct InstancePart {
+    enum Flags : uint8_t { SplitAtTop = 1, SplitAtBottom = 2, OwnGeometry = 4, Visible = 8, HasBookmark = 16,
+                           HasPartsDrilldown = 32, HasContentHeight = 64 };
+    uint8_t flags = Visible;
+    uint16_t objectFormat = 0, adornment = 0xFFFF, definition = 0;
+    int32_t x = 0, y = 0, width = 0, height = 0;  // written with OwnGeometry
+    int32_t contentHeight = 0;                    // written with HasContentHeight
+    void write(Encoder& e) const {
+        e.u8(flags).u16(objectFormat).u16(adornment).u16(definition);
+        if (flags & OwnGeometry) e.point(x, y).size(width, height);
+        if (flags & HasContentHeight) e.i32(contentHeight);
+    }
+};
+
+// The embedded record behind the texts of an instance with HasBookmark or HasPartsDrilldown.
+struct BookmarkPart {
+    uint16_t tag = kReportPartBookmark;
+    bool strings = true;  // without them the bookmark body is empty
+    Text reportURI = std::wstring(L"report://sales"), name = std::wstring(L"Part"),
+         dataContext = std::wstring(L"0-1");
+    void write(Encoder& e) const {
+        e.u16(tag);
+        if (strings) e.str(reportURI).str(name).str(dataContext);
+    }
+};
+
+// A field instance (tag 48) or a field cell (tag 58, with its row and column).
+struct FieldInstanceRecord {
+    enum FieldFlags : uint8_t { LeftAlignFixedLeft = 1, RightAlignFixedRight = 2, NumericAffixes = 4,
+                                HasRawValue = 8, AllowClipping = 16 };
+    uint16_t tag = kFieldInstance;
+    InstancePart common;
+    uint16_t fieldFormat = 0, fontColor = 0xFFFF;
+    std::vector<Text> strings = {std::wstring(L"42")};
+    uint8_t fieldFlags = 0;
+    std::vector<Text> affixes = std::vector<Text>(10, std::wstring(L""));  // with NumericAffixes
+    uint16_t row = 0, column = 0;                                          // cells only
+    std::optional<Text> toolTip, hyperLink;
+    std::function<void(Encoder&)> rawValue;  // with HasRawValue
+    std::optional<BookmarkPart> bookmark;    // with HasBookmark or HasPartsDrilldown
+    std::optional<uint16_t> unkept;
+    std::optional<std::pair<int32_t, int32_t>> cellUnkept;  // cells only
+    std::optional<int32_t> contentHeight;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        e.u16(fieldFormat).u16(fontColor).u16(static_cast<uint16_t>(strings.size())).u8(fieldFlags);
+        if (fieldFlags & NumericAffixes)
+            for (const Text& a : affixes) e.str(a);
+        for (const Text& s : strings) e.str(s);
+        if (tag == kFieldCell) e.u16(row).u16(column);
+        bool valueFollows = (fieldFlags & HasRawValue) != 0;
+        bool bookmarkFollows = bookmark && (common.flags & (InstancePart::HasBookmark | InstancePart::HasPartsDrilldown));
+        bool later = unkept || cellUnkept || contentHeight;
+        TrailingStrings(e, {&toolTip, &hyperLink}, valueFollows || bookmarkFollows || later);
+        if (valueFollows && rawValue) rawValue(e);
+        if (bookmarkFollows) bookmark->write(e);
+        if (unkept || cellUnkept || contentHeight) e.u16(unkept.value_or(0));
+        if (tag == kFieldCell && (cellUnkept || contentHeight)) {
+            auto c = cellUnkept.value_or(std::pair<int32_t, int32_t>(0, 0));
+            e.i32(c.first).i32(c.second);
+        }
+        if (contentHeight) e.i32(*contentHeight);
+        e.end();
+    }
 };
 
 // The smallest stream that builds a page: report, font colour, object format, adornment,

@@ -12,6 +12,7 @@
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
+#include "src/QLDObjectModel/QLDFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
@@ -506,6 +507,36 @@ TEST_F(PageStreamReading, LocalisedNamesAreLoadedOncePerParseInTheFactorysLangua
     EXPECT_EQ(L"Textobjekt", TextOf(factory->LookupLocalizedName(110)));
     EXPECT_EQ(L"OLAP-Abschnittskopf", TextOf(factory->LookupLocalizedName(117)));
     EXPECT_EQ(nullptr, factory->LookupLocalizedName(3000));
+}
+
+// A page record may be built more than once (subreports can name one page): each build gives
+// an equal object and leaves the record as it was.
+TEST_F(PageStreamReading, BuildingAFieldLeavesItsRecordAsItWas) {
+    MinimalPage p;
+    p.afterReport = [](Encoder& e) {
+        FieldFormatRecord{}.write(e);
+        FieldDefinitionRecord{}.write(e);
+    };
+    p.afterSections = [](Encoder& e) {
+        FieldInstanceRecord r;
+        r.fieldFlags = FieldInstanceRecord::HasRawValue;
+        r.rawValue = [](Encoder& out) { out.str(std::wstring(L"value")); };
+        r.write(e);
+    };
+    ASSERT_EQ(S_OK, Parse(p));
+    ASSERT_EQ(S_OK, factory->CreateSharedObjects());
+    CQLDReportObjectInstance* instance = nullptr;
+    ASSERT_TRUE(Section()->GetObjectInstance(0, &instance));
+    auto* field = static_cast<CQLDFieldObjectInstance*>(instance);
+    ComPtr<ITMWReportObjectInstance> first, second;
+    ASSERT_TRUE(field->CreateObject(first.Put()));
+    ASSERT_TRUE(field->CreateObject(second.Put()));
+    ASSERT_EQ(VT_BSTR, V_VT(&field->RawValue()));
+    EXPECT_STREQ(L"value", V_BSTR(&field->RawValue()));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, first->Equals(second.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    EXPECT_NE(first.Get(), second.Get());
 }
 
 }  // namespace

@@ -418,4 +418,32 @@ TEST_F(RegistrationTest, ALibraryLoadedBeforeItsClassesWereRegisteredHasItsTypeN
     RemoveDirectoryW(dir.c_str());
 }
 
+// What the README says must stand together: the library loads the locale library when it
+// starts, so a folder with the library alone does not register, and one with both does.
+TEST_F(RegistrationTest, AFolderNeedsTheLocaleLibraryBesideTheLibraryToRegister) {
+    const std::wstring alone = test::BinDir() + L"registration-alone\\";
+    const std::wstring pair = test::BinDir() + L"registration-pair\\";
+    for (const std::wstring& dir : {alone, pair}) {
+        CreateDirectoryW(dir.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(test::LibraryPath().c_str(), (dir + L"vellumark.dll").c_str(), FALSE));
+    }
+    ASSERT_TRUE(CopyFileW((test::BinDir() + L"lingtrove.dll").c_str(), (pair + L"lingtrove.dll").c_str(), FALSE));
+
+    // Each runs in its own folder, so that no locale library is found in the working folder.
+    EXPECT_NE(0u, test::RunAndWait(L"regsvr32 /s \"" + alone + L"vellumark.dll\"", alone.c_str()))
+        << "the library alone registered";
+    EXPECT_EQ(0u, test::RunAndWait(L"regsvr32 /s \"" + pair + L"vellumark.dll\"", pair.c_str()));
+    std::wstring server;
+    EXPECT_TRUE(test::ReadRegistryString(HKEY_CLASSES_ROOT, ServerKeyOfTabStops(), nullptr, &server));
+    EXPECT_EQ(Lower(pair + L"vellumark.dll"), Lower(server));
+
+    // The library of the build is registered again before the copies go.
+    EXPECT_EQ(0u, Register());
+    for (const std::wstring& dir : {alone, pair}) {
+        DeleteFileW((dir + L"vellumark.dll").c_str());
+        DeleteFileW((dir + L"lingtrove.dll").c_str());
+        RemoveDirectoryW(dir.c_str());
+    }
+}
+
 }  // namespace

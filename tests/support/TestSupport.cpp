@@ -94,12 +94,12 @@ bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view) {
 namespace {
 
 // Starts the program suspended, so that a job can take it before it runs.
-bool StartSuspended(const std::wstring& commandLine, PROCESS_INFORMATION* pi) {
+bool StartSuspended(const std::wstring& commandLine, PROCESS_INFORMATION* pi, const wchar_t* folder = nullptr) {
     std::wstring line = commandLine;
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     *pi = {};
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &si,
+    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, folder, &si,
                           pi) != FALSE;
 }
 
@@ -114,9 +114,9 @@ DWORD Finish(const PROCESS_INFORMATION& pi) {
 
 }  // namespace
 
-DWORD RunAndWait(const std::wstring& commandLine) {
+DWORD RunAndWait(const std::wstring& commandLine, const wchar_t* folder) {
     PROCESS_INFORMATION pi;
-    if (!StartSuspended(commandLine, &pi)) return static_cast<DWORD>(-1);
+    if (!StartSuspended(commandLine, &pi, folder)) return static_cast<DWORD>(-1);
     ResumeThread(pi.hThread);
     return Finish(pi);
 }

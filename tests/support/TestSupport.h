@@ -47,8 +47,9 @@ bool ReadRegistryDword(HKEY root, const std::wstring& key, const wchar_t* valueN
                        REGSAM view = KEY_WOW64_64KEY);
 bool RegistryKeyExists(HKEY root, const std::wstring& key, REGSAM view = KEY_WOW64_64KEY);
 
-// Runs a program of the Wine prefix and waits for it; its exit code.
-DWORD RunAndWait(const std::wstring& commandLine);
+// Runs a program of the Wine prefix and waits for it, in the given working folder or in this
+// process's; its exit code.
+DWORD RunAndWait(const std::wstring& commandLine, const wchar_t* folder = nullptr);
 
 struct ProcessRun {
     DWORD exitCode;

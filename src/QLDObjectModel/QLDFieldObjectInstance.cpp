@@ -1,0 +1,209 @@
+#include "src/QLDObjectModel/QLDFieldObjectInstance.h"
+
+#include "src/FieldObjectInstance.h"
+#include "src/QLDObjectModel/QLDFactory.h"
+#include "src/QLDObjectModel/QLDFieldFormat.h"
+#include "src/QLDObjectModel/QLDFieldObject.h"
+#include "src/QLDObjectModel/QLDRead.h"
+
+namespace {
+
+VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+}  // namespace
+
+CQLDFieldObjectInstance::CQLDFieldObjectInstance(MwObjectInstanceKindEnum kind) : CQLDReportObjectInstance(kind) {
+    VariantInit(&rawValue_);
+}
+
+CQLDFieldObjectInstance::~CQLDFieldObjectInstance() { VariantClear(&rawValue_); }
+
+const CQLDFieldObject* CQLDFieldObjectInstance::FieldDefinition() const {
+    return definition_ && definition_->KindCode() == CQLDFieldObject::kKindCode
+               ? static_cast<const CQLDFieldObject*>(definition_)
+               : nullptr;
+}
+
+BOOL CQLDFieldObjectInstance::Read(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
+    return CQLDReportObjectInstance::Read(factory, reader, arena) && ReadFieldPart(factory, reader, arena) &&
+           ReadTextsValueAndBookmark(reader, arena) && ReadContentHeight(reader);
+}
+
+BOOL CQLDFieldObjectInstance::ReadFieldPart(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
+    // Field properties read out of a text, line or grid definition would be another record's bytes.
+    if (!FieldDefinition()) return FALSE;
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    USHORT index = 0;
+    QLD_READ(reader->ReadWord(&index, &missing));
+    if (!factory->GetFieldFormat(index, &fieldFormat_)) return FALSE;
+    QLD_READ(reader->ReadWord(&index, &missing));
+    fontColor_ = index;
+    QLD_READ(reader->ReadUInt16(&fieldStringCount_, &missing));
+    BYTE flags = 0;
+    QLD_READ(reader->ReadByte(&flags, &missing));
+    leftAlignFixedLeft_ = qld::Bit(flags, 0);
+    rightAlignFixedRight_ = qld::Bit(flags, 1);
+    hasNumericAffixes_ = qld::Bit(flags, 2);
+    hasRawValue_ = qld::Bit(flags, 3);
+    allowClipping_ = qld::Bit(flags, 4);
+    if (!ReadNumericAffixes(reader, arena)) return FALSE;
+    _MWStringListNode** tail = &fieldStrings_;
+    for (USHORT i = 0; i < fieldStringCount_; ++i) {
+        const wchar_t* text = nullptr;
+        QLD_READ_STRING(reader, arena, &text);
+        if (!text) continue;
+        auto node = static_cast<_MWStringListNode*>(arena->Allocate(sizeof(_MWStringListNode)));
+        if (!node) return FALSE;
+        node->pNext = nullptr;
+        node->pString = const_cast<LPWSTR>(text);
+        *tail = node;
+        tail = &node->pNext;
+    }
+    return TRUE;
+}
+
+BOOL CQLDFieldObjectInstance::ReadNumericAffixes(ITSLVReader* reader, StringArena* arena) {
+    if (!hasNumericAffixes_) return TRUE;
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    for (const wchar_t*& affix : affixes_) QLD_READ_STRING(reader, arena, &affix);
+    return TRUE;
+}
+
+BOOL CQLDFieldObjectInstance::ReadTextsValueAndBookmark(ITSLVReader* reader, StringArena* arena) {
+    if (!ReadToolTipText(reader, arena) || !ReadHyperLink(reader, arena) || !ReadValue(reader, arena) ||
+        !ReadReportPartBookmark(reader, arena))
+        return FALSE;
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    if (QLD_BYTES_REMAIN(reader)) QLD_READ(reader->ReadWord(&unused_, &missing));
+    return TRUE;
+}
+
+BOOL CQLDFieldObjectInstance::ReadValue(ITSLVReader* reader, StringArena* arena) {
+    if (!hasRawValue_) return TRUE;
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    VARIANT value;
+    VariantInit(&value);
+    switch (FieldDefinition()->FieldValueType()) {
+    case 0: {
+        signed char v = 0;
+        QLD_READ(reader->ReadInt8(&v, &missing));
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = v;
+        break;
+    }
+    case 1:
+        V_VT(&value) = VT_UI1;
+        QLD_READ(reader->ReadUInt8(&V_UI1(&value), &missing));
+        break;
+    case 2:
+        V_VT(&value) = VT_I2;
+        QLD_READ(reader->ReadInt16(&V_I2(&value), &missing));
+        break;
+    case 3:
+        V_VT(&value) = VT_UI2;
+        QLD_READ(reader->ReadUInt16(&V_UI2(&value), &missing));
+        break;
+    case 4:
+        V_VT(&value) = VT_I4;
+        QLD_READ(reader->ReadInt32(&V_I4(&value), &missing));
+        break;
+    case 5: {
+        ULONG v = 0;
+        QLD_READ(reader->ReadUInt32(&v, &missing));
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = static_cast<LONG>(v);
+        break;
+    }
+    case 6:
+    case 7:
+        V_VT(&value) = VT_R8;
+        QLD_READ(reader->ReadDouble(&V_R8(&value), &missing));
+        break;
+    case 8: {
+        BYTE v = 0;
+        QLD_READ(reader->ReadByte(&v, &missing));
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = v;
+        break;
+    }
+    case 9:
+        V_VT(&value) = VT_DATE;
+        QLD_READ(reader->ReadDate(&V_DATE(&value), &missing));
+        break;
+    case 10:
+        V_VT(&value) = VT_DATE;
+        QLD_READ(reader->ReadTime(&V_DATE(&value), &missing));
+        break;
+    case 15:
+        V_VT(&value) = VT_DATE;
+        QLD_READ(reader->ReadDateTime(&V_DATE(&value), &missing));
+        break;
+    case 11:
+    case 12:
+    case 13: {
+        // A copy of its own for every client: an arena pointer typed as one 16-bit unit would
+        // read as a number and could not be saved.
+        const wchar_t* text = nullptr;
+        QLD_READ_STRING(reader, arena, &text);
+        V_VT(&value) = VT_BSTR;
+        V_BSTR(&value) = text ? SysAllocString(text) : nullptr;
+        if (text && !V_BSTR(&value)) THROW_IF_FAILED(E_OUTOFMEMORY);
+        break;
+    }
+    default:
+        // Blobs (14) and types the engine does not number have no value this reader can hold.
+        return FALSE;
+    }
+    VariantClear(&rawValue_);
+    rawValue_ = value;
+    return TRUE;
+}
+
+comkit::ComPtr<ITMWReportObjectInstance> CQLDFieldObjectInstance::NewPlainObject() const {
+    return QLD_NEW_OBJECT(CFieldObjectInstance, ITMWFieldObjectInstance);
+}
+
+comkit::ComPtr<ITMWReportObjectInstance> CQLDFieldObjectInstance::NewNumericObject() const {
+    vask::ThrowComError(0, E_NOTIMPL, L"Numeric field objects cannot be built yet.", VASK_FILE, __LINE__, nullptr);
+}
+
+BOOL CQLDFieldObjectInstance::CreateObject(ITMWReportObjectInstance** out) {
+    if (!out) return FALSE;
+    comkit::ComPtr<ITMWReportObjectInstance> object = NewFieldObject();
+    if (!ApplyCommonProperties(object.Get())) return FALSE;
+    *out = object.Detach();
+    return TRUE;
+}
+
+BOOL CQLDFieldObjectInstance::ApplyCommonProperties(ITMWReportObjectInstance* object) {
+    if (!CQLDReportObjectInstance::ApplyCommonProperties(object)) return FALSE;
+    comkit::ComPtr<ITMWFieldObjectInstance> field;
+    comkit::ComPtr<ITMWFieldObjectInstanceEx> fieldEx;
+    THROW_IF_FAILED(object->QueryInterface(IID_ITMWFieldObjectInstance, field.PutVoid()));
+    THROW_IF_FAILED(object->QueryInterface(IID_ITMWFieldObjectInstanceEx, fieldEx.PutVoid()));
+    const CQLDFieldObject* definition = FieldDefinition();
+    if (!definition) return FALSE;
+    THROW_IF_FAILED(fieldEx->setFieldName(const_cast<LPWSTR>(definition->FieldName())));
+    THROW_IF_FAILED(field->put_FieldType(static_cast<MwRuntimeFieldKindEnum>(definition->FieldType())));
+    THROW_IF_FAILED(field->put_FieldValueType(static_cast<QbFieldValueTypeEnum>(definition->FieldValueType())));
+    THROW_IF_FAILED(field->put_IsConstantField(Flag(definition->IsConstantField())));
+    THROW_IF_FAILED(field->put_IsPrintTimeField(Flag(definition->IsPrintTimeField())));
+    if (fontColor_ >= 0) {
+        comkit::ComPtr<ITMWRuntimeFontColor> fontColor;
+        THROW_IF_FAILED(factory_->GetFontColorObject(fontColor_, fontColor.Put()));
+        THROW_IF_FAILED(field->put_FontColor(fontColor.Get()));
+    }
+    if (fieldFormat_) {
+        comkit::ComPtr<ITMWFieldFormat> format;
+        if (!fieldFormat_->CreateObject(format.Put())) return FALSE;
+        THROW_IF_FAILED(field->put_FieldFormat(format.Get()));
+    }
+    THROW_IF_FAILED(field->put_LeftAlignFixedLeft(Flag(leftAlignFixedLeft_)));
+    THROW_IF_FAILED(field->put_RightAlignFixedRight(Flag(rightAlignFixedRight_)));
+    THROW_IF_FAILED(field->put_AllowClipping(Flag(allowClipping_)));
+    THROW_IF_FAILED(field->put_FieldHasRawValue(Flag(hasRawValue_)));
+    THROW_IF_FAILED(fieldEx->setFieldStrings(fieldStrings_));
+    // The object takes a copy: the record stays as it was, so a page record built twice gives equal pages.
+    THROW_IF_FAILED(field->put_RawData(rawValue_));
+    return TRUE;
+}
