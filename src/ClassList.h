@@ -10,6 +10,7 @@
     X(RuntimeStringFieldFormat, 173)  \
     X(FieldObjectInstance, 103)       \
     X(ReportObjectInstances, 105)     \
+    X(ChartObjectInstance, 107)       \
     X(RuntimeParagraph, 108)          \
     X(FieldObjectInstanceInGrid, 112) \
     X(RuntimeParagraphs, 117)         \
@@ -22,6 +23,10 @@
     X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \
+    X(MapObjectInstance, 132)         \
+    X(OleObjectInstance, 133)         \
+    X(FlashObjectInstance, 180)       \
+    X(BlobFieldObjectInstance, 134)   \
     X(GridRowInstance, 137)           \
     X(GridColumnInstance, 138)        \
     X(GridLabelInstance, 139)         \

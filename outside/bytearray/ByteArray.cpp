@@ -1,8 +1,13 @@
 #include "ByteArray.h"
 
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "OutsideComponents.h"
+#include "StandInXml.h"
 #include "comkit/SimpleServer.h"
 
 using comkit::ComPtr;
@@ -12,6 +17,7 @@ const comkit::InterfaceEntry CByteArray::kInterfaces[] = {
     comkit::Expose<CByteArray, IDispatch, ByteArray>(),
     comkit::Expose<CByteArray, IStream>(),
     comkit::Expose<CByteArray, ISequentialStream, IStream>(),
+    comkit::Expose<CByteArray, ITPersistXml>(),
     {nullptr, nullptr},
 };
 
@@ -27,6 +33,57 @@ HRESULT CheckByteArray(SAFEARRAY* bytes, ULONG* count) {
         vt != VT_I1)
         return E_INVALIDARG;
     *count = bytes->rgsabound[0].cElements;
+    return S_OK;
+}
+
+const wchar_t kBytesTag[] = L"Bytes";
+const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::wstring ToBase64(const uint8_t* bytes, size_t n) {
+    std::wstring text;
+    text.reserve((n + 2) / 3 * 4);
+    for (size_t i = 0; i < n; i += 3) {
+        uint32_t group = bytes[i] << 16;
+        if (i + 1 < n) group |= bytes[i + 1] << 8;
+        if (i + 2 < n) group |= bytes[i + 2];
+        text += kBase64[(group >> 18) & 63];
+        text += kBase64[(group >> 12) & 63];
+        text += i + 1 < n ? kBase64[(group >> 6) & 63] : L'=';
+        text += i + 2 < n ? kBase64[group & 63] : L'=';
+    }
+    return text;
+}
+
+int Base64Digit(wchar_t c) {
+    if (c >= L'A' && c <= L'Z') return c - L'A';
+    if (c >= L'a' && c <= L'z') return c - L'a' + 26;
+    if (c >= L'0' && c <= L'9') return c - L'0' + 52;
+    if (c == L'+') return 62;
+    if (c == L'/') return 63;
+    return -1;
+}
+
+// White space is skipped; anything else that is not base64, or a broken last group, is refused.
+HRESULT FromBase64(const wchar_t* text, std::vector<uint8_t>& out) {
+    out.clear();
+    uint32_t group = 0;
+    int digits = 0, padding = 0;
+    for (const wchar_t* p = text ? text : L""; *p; ++p) {
+        if (*p == L' ' || *p == L'\t' || *p == L'\r' || *p == L'\n') continue;
+        int digit = *p == L'=' ? 0 : Base64Digit(*p);
+        if (digit < 0 || (padding && *p != L'=')) return E_INVALIDARG;
+        if (*p == L'=') ++padding;
+        group = group << 6 | static_cast<uint32_t>(digit);
+        if (++digits < 4) continue;
+        if (padding > 2) return E_INVALIDARG;
+        out.push_back(static_cast<uint8_t>(group >> 16));
+        if (padding < 2) out.push_back(static_cast<uint8_t>(group >> 8));
+        if (padding < 1) out.push_back(static_cast<uint8_t>(group));
+        group = 0;
+        digits = 0;
+        if (padding) break;
+    }
+    if (digits) return E_INVALIDARG;
     return S_OK;
 }
 
@@ -149,6 +206,63 @@ STDMETHODIMP CByteArray::Equals(ByteArray* pOther, VARIANT_BOOL* pEqual) {
     if (mine) SafeArrayDestroy(mine);
     if (theirs) SafeArrayDestroy(theirs);
     return hr;
+}
+
+STDMETHODIMP CByteArray::GetSupportedInterfaces(ULONG* count, IID** iids) {
+    const IID* ids[] = {&IID_ByteArray, &IID_IDispatch, &IID_IStream, &IID_ITPersistXml};
+    return standin::CopyInterfaceIds(ids, 4, count, iids);
+}
+
+STDMETHODIMP CByteArray::GetTypeName(BSTR* typeName) {
+    if (!typeName) return E_POINTER;
+    *typeName = SysAllocString(L"Marrowind.ByteArray");
+    return *typeName ? S_OK : E_OUTOFMEMORY;
+}
+
+STDMETHODIMP CByteArray::SaveToXml(IUnknown* node, LONG, ITPersistXmlContext*) {
+    comkit::ComPtr<IXMLDOMElement> element;
+    HRESULT hr = standin::AsElement(node, element);
+    if (FAILED(hr)) return hr;
+    SAFEARRAY* bytes = nullptr;
+    hr = CopyBytes(&bytes);
+    if (FAILED(hr)) return hr;
+    try {
+        std::wstring text = ToBase64(static_cast<const uint8_t*>(bytes->pvData), bytes->rgsabound[0].cElements);
+        SafeArrayDestroy(bytes);
+        hr = standin::SetVersion(element.Get());
+        if (SUCCEEDED(hr)) hr = standin::AppendElement(element.Get(), kBytesTag, text.c_str());
+    } catch (const std::bad_alloc&) {
+        SafeArrayDestroy(bytes);
+        return E_OUTOFMEMORY;
+    }
+    return hr;
+}
+
+// A missing "Bytes" element is no bytes; text that is not base64 changes nothing.
+STDMETHODIMP CByteArray::LoadFromXml(IUnknown* node, ITPersistXmlContext*) {
+    comkit::ComPtr<IXMLDOMElement> element;
+    HRESULT hr = standin::AsElement(node, element);
+    if (FAILED(hr)) return hr;
+    comkit::Bstr text;
+    hr = standin::ReadElementText(element.Get(), kBytesTag, &text);
+    if (FAILED(hr)) return hr;
+    ComPtr<IStream> stream;
+    try {
+        std::vector<uint8_t> bytes;
+        hr = FromBase64(text.Get(), bytes);
+        if (SUCCEEDED(hr)) hr = MakeStream(bytes.data(), bytes.size(), stream);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    if (FAILED(hr)) return hr;
+    stream_ = stream;
+    return S_OK;
+}
+
+STDMETHODIMP CByteArray::GetPersistVersion(ULONG* version) {
+    if (!version) return E_POINTER;
+    *version = 1;
+    return S_OK;
 }
 
 namespace {

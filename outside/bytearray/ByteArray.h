@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the maker's byte array: bytes held on global memory, answered as an IStream
-// (positioned at 0 after every fill) and as a copy for automation clients.
+// (positioned at 0 after every fill) and as a copy for automation clients, and saved inside
+// the library's XML as base64 text.
 #include <windows.h>
 #include <objidl.h>
 
@@ -8,8 +9,12 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "quorbase.h"
+#include "vellumark_internal.h"
 
-class CByteArray : public comkit::DualInterface<ByteArray>, public IStream, public comkit::ObjectRoot {
+class CByteArray : public comkit::DualInterface<ByteArray>,
+                   public IStream,
+                   public ITPersistXml,
+                   public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];
     HRESULT FinalConstruct();
@@ -43,6 +48,13 @@ public:
     }
     STDMETHODIMP Stat(STATSTG* stat, DWORD flags) override { return stream_->Stat(stat, flags); }
     STDMETHODIMP Clone(IStream** ppstm) override { return stream_->Clone(ppstm); }
+
+    // ITPersistXml
+    STDMETHODIMP GetSupportedInterfaces(ULONG* count, IID** iids) override;
+    STDMETHODIMP GetTypeName(BSTR* typeName) override;
+    STDMETHODIMP SaveToXml(IUnknown* node, LONG flag, ITPersistXmlContext* context) override;
+    STDMETHODIMP LoadFromXml(IUnknown* node, ITPersistXmlContext* context) override;
+    STDMETHODIMP GetPersistVersion(ULONG* version) override;
 
 private:
     // A new stream holding a copy of n bytes, positioned at 0.

@@ -450,7 +450,8 @@ XML_ENUM_TABLE(CAnalysisGridTypeEnumTagMap, kNoDefaultValue, nullptr,  // 109
                {0, L"GroupAnalysisGrid"}, {1, L"DetailAnalysisGrid"}, {2, L"CrossTabAnalysisGrid"},
                {3, L"OlapAnalysisGrid"})
 XML_ENUM_TABLE(CImageFormatEnumTagMap, kNoDefaultValue, nullptr,  // 110
-               {1, L"DIBImage"}, {2, L"JPEGImage"}, {3, L"Metafile"}, {4, L"EnhancedMetafile"})
+               {1, L"DIBImage"}, {2, L"JPEGImage"}, {3, L"Metafile"}, {4, L"EnhancedMetafile"},
+               {5, L"SWF"})
 XML_ENUM_TABLE(CGridLineTypeEnumTagMap, kNoDefaultValue, nullptr,  // 111
                {-1, L"GridLineTypeUndefined"}, {0, L"RowLabelsVerticalLine"}, {1, L"RowLabelsHorizontalLine"},
                {2, L"RowLabelsTopBorder"}, {3, L"RowLabelsBottomBorder"}, {4, L"RowLabelsLeftBorder"},

@@ -9,12 +9,14 @@
 
 #include "OutsideComponents.h"
 #include "richerror.h"
+#include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 using test::Bstr;
 using test::ComPtr;
+using test::StringList;
 
 namespace {
 
@@ -29,21 +31,6 @@ ComPtr<I> As(IUnknown* object) {
     if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
     return result;
 }
-
-// A field-string list owned by the test, as the page's arena would own it.
-class StringList {
-public:
-    explicit StringList(const std::vector<const wchar_t*>& strings) : nodes_(strings.size()) {
-        for (size_t i = 0; i < strings.size(); ++i) {
-            nodes_[i].pString = const_cast<LPWSTR>(strings[i]);
-            nodes_[i].pNext = i + 1 < strings.size() ? &nodes_[i + 1] : nullptr;
-        }
-    }
-    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : &nodes_[0]; }
-
-private:
-    std::vector<_MWStringListNode> nodes_;
-};
 
 std::wstring Text(ITMWReportObjectInstance* object) {
     Bstr text;

@@ -4,6 +4,7 @@
 // the readers' defaults and write the conditional layouts: a flag-gated field only under its
 // flag, and every optional trailing field that a later present field needs in front of it.
 #include <windows.h>
+#include <objbase.h>
 #include <oleauto.h>
 
 #include <cstdint>
@@ -472,6 +473,19 @@ inline SAFEARRAY* ToSafeArray(const std::vector<uint8_t>& bytes) {
     SAFEARRAY* a = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
     if (a && !bytes.empty()) std::memcpy(a->pvData, bytes.data(), bytes.size());
     return a;
+}
+
+// The bytes in a stream on global memory, as the page reader hands a picture over; the seek
+// position is left after the last byte. Null when memory runs out.
+inline IStream* ToHGlobalStream(const std::vector<uint8_t>& bytes) {
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return nullptr;
+    ULONG written = 0;
+    if (!bytes.empty() && FAILED(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written))) {
+        stream->Release();
+        return nullptr;
+    }
+    return stream;
 }
 
 }  // namespace streamtest

@@ -97,6 +97,11 @@ STDMETHODIMP CTestStreamEncoder::get_Data(VARIANT* pVal) {
     V_ARRAY(pVal) = a;
     return S_OK;
 }
+STDMETHODIMP CTestStreamEncoder::get_Stream(IUnknown** pVal) {
+    if (!pVal) return E_POINTER;
+    *pVal = ToHGlobalStream(encoder_.data());
+    return *pVal ? S_OK : E_OUTOFMEMORY;
+}
 STDMETHODIMP CTestStreamEncoder::Clear() {
     encoder_ = Encoder();
     return S_OK;

@@ -25,6 +25,7 @@ public:
     STDMETHODIMP get_Length(LONG* pVal) override;
     STDMETHODIMP get_Data(VARIANT* pVal) override;
     STDMETHODIMP Clear() override;
+    STDMETHODIMP get_Stream(IUnknown** pVal) override;
     STDMETHODIMP Report() override;
     STDMETHODIMP Formats() override;
     STDMETHODIMP Page(LONG width, LONG height, LONG top, LONG bottom, LONG left, LONG right, LONG pageNumber,

@@ -150,7 +150,7 @@ const TableExpectation kTables[] = {
     {107, L"CReportKindEnumTagMap", 3, L"ColumnarReport", 0, {0, L"ColumnarReport"}, {2, L"MultiColumnReport"}},
     {108, L"CReportObjectInstanceTypeEnumTagMap", 18, nullptr, -1, {1, L"FieldObjectInstance"}, {18, L"FlashObjectInstance"}},
     {109, L"CAnalysisGridTypeEnumTagMap", 4, nullptr, -1, {0, L"GroupAnalysisGrid"}, {3, L"OlapAnalysisGrid"}},
-    {110, L"CImageFormatEnumTagMap", 4, nullptr, -1, {1, L"DIBImage"}, {4, L"EnhancedMetafile"}},
+    {110, L"CImageFormatEnumTagMap", 5, nullptr, -1, {1, L"DIBImage"}, {5, L"SWF"}},
     {111, L"CGridLineTypeEnumTagMap", 21, nullptr, -1, {-1, L"GridLineTypeUndefined"}, {19, L"ColumnLabelGrandTotalLine"}},
     {112, L"COverriddenPropertyEnumTagMap", 16, nullptr, -1, {0, L"LeftLineStyle"}, {15, L"VerticalAlignment"}},
     {113, L"CRuntimeParagraphElementKindEnumTagMap", 4, nullptr, -1, {0, L"Invalid"}, {3, L"TabElement"}},
@@ -178,10 +178,10 @@ TEST(EnumXmlTagTables, AreListedInLoadOrderWithTheirCountsAndDefaults) {
     }
 }
 
-TEST(EnumXmlTagTables, HoldSevenHundredEightyFiveEntriesInAll) {
+TEST(EnumXmlTagTables, HoldSevenHundredEightySixEntriesInAll) {
     size_t total = 0;
     for (size_t i = 0; i < kEnumXmlTagTableCount; ++i) total += EnumXmlTagTables()[i].table->GetEntries().size();
-    EXPECT_EQ(785u, total);
+    EXPECT_EQ(786u, total);
 }
 
 TEST(EnumXmlTagTables, EachClassInstanceIsTheListedTable) {
@@ -217,7 +217,7 @@ TEST(EnumXmlTagTables, ConsultedTablesCoverTheirRangesWithoutADefault) {
         {CReportObjectInstanceTypeEnumTagMap::Instance(), 1, 18, 18},
         {CTextRotationAngleEnumTagMap::Instance(), 0, 2, 3},
         {CAlignmentEnumTagMap::Instance(), 0, 8, 9},
-        {CImageFormatEnumTagMap::Instance(), 1, 5, 4},
+        {CImageFormatEnumTagMap::Instance(), 1, 5, 5},
         {CLineStyleEnumTagMap::Instance(), 0, 4, 5},
         {CAnalysisGridTypeEnumTagMap::Instance(), 0, 3, 4},
         {CRuntimeFieldKindEnumTagMap::Instance(), 0, 9, 10},
@@ -250,7 +250,8 @@ TEST(EnumXmlTagTables, EnumToTagGivesTheEntryElseTheDefaultTagElseNull) {
         const wchar_t* tag;
     } cases[] = {
         {CTextRotationAngleEnumTagMap::Instance(), 1, L"Rotate90"},
-        {CImageFormatEnumTagMap::Instance(), 5, nullptr},
+        {CImageFormatEnumTagMap::Instance(), 5, L"SWF"},
+        {CImageFormatEnumTagMap::Instance(), 6, nullptr},
         {CImageFormatEnumTagMap::Instance(), 4, L"EnhancedMetafile"},
         {CAreaSectionKindEnumTagMap::Instance(), 6, nullptr},
         {CAreaSectionKindEnumTagMap::Instance(), 255, L"WholeReport"},

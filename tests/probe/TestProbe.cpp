@@ -1,9 +1,12 @@
 #include "TestProbe.h"
 
+#include <msxml2.h>
+
 #include <new>
 
 #include "comkit/VariantEnumerator.h"
 #include "vask_util/ta_error.h"
+#include "vellumark_internal.h"
 
 const comkit::InterfaceEntry CTestProbe::kInterfaces[] = {
     comkit::Expose<CTestProbe, IVellumarkTestProbe>(),
@@ -74,4 +77,75 @@ STDMETHODIMP CTestProbe::RaiseNested(LONG hr) {
         RaiseOuter(hr);
         return S_OK;
     });
+}
+
+namespace {
+
+// The basic context: no ids, no shared objects.
+class PlainXmlContext : public ITPersistXmlContext {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext)) return *out = this, S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP FindObject(LONG, IUnknown** object) override { return *object = nullptr, S_FALSE; }
+    STDMETHODIMP RegisterObject(LONG, IUnknown*) override { return S_OK; }
+};
+
+HRESULT ParseDocument(const wchar_t* xml, comkit::ComPtr<IXMLDOMDocument>& document,
+                      comkit::ComPtr<IXMLDOMElement>& object) {
+    CLSID clsid;
+    HRESULT hr = CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid);
+    if (SUCCEEDED(hr))
+        hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
+    if (FAILED(hr)) return hr;
+    comkit::Bstr text(xml);
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    hr = document->loadXML(text.Get(), &parsed);
+    if (FAILED(hr)) return hr;
+    if (!parsed) return E_INVALIDARG;
+    comkit::ComPtr<IXMLDOMElement> root;
+    comkit::ComPtr<IXMLDOMNode> first;
+    hr = document->get_documentElement(root.Put());
+    if (SUCCEEDED(hr) && root) hr = root->get_firstChild(first.Put());
+    if (FAILED(hr)) return hr;
+    if (!first) return E_INVALIDARG;
+    return first->QueryInterface(IID_IXMLDOMElement, object.PutVoid());
+}
+
+// The object's persistence and the "Object" element of the document xml.
+HRESULT Prepare(IUnknown* object, const wchar_t* xml, comkit::ComPtr<ITPersistXml>& persist,
+                comkit::ComPtr<IXMLDOMDocument>& document, comkit::ComPtr<IXMLDOMElement>& element) {
+    if (!object) return E_INVALIDARG;
+    HRESULT hr = object->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+    return FAILED(hr) ? hr : ParseDocument(xml, document, element);
+}
+
+}  // namespace
+
+STDMETHODIMP CTestProbe::SaveXml(IUnknown* object, BSTR* xml) {
+    if (!xml) return E_POINTER;
+    *xml = nullptr;
+    comkit::ComPtr<ITPersistXml> persist;
+    comkit::ComPtr<IXMLDOMDocument> document;
+    comkit::ComPtr<IXMLDOMElement> element;
+    const wchar_t* empty = L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object/></Document>";
+    HRESULT hr = Prepare(object, empty, persist, document, element);
+    if (FAILED(hr)) return hr;
+    PlainXmlContext context;
+    hr = persist->SaveToXml(element.Get(), 0, &context);
+    if (FAILED(hr)) return hr;
+    return document->get_xml(xml);
+}
+
+STDMETHODIMP CTestProbe::LoadXml(IUnknown* object, BSTR xml) {
+    comkit::ComPtr<ITPersistXml> persist;
+    comkit::ComPtr<IXMLDOMDocument> document;
+    comkit::ComPtr<IXMLDOMElement> element;
+    HRESULT hr = Prepare(object, xml, persist, document, element);
+    if (FAILED(hr)) return hr;
+    PlainXmlContext context;
+    return persist->LoadFromXml(element.Get(), &context);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A test fixture for script clients: an object property, a collection with an enumerator,
-// and a way to see whether a null object reached the setter as a null pointer.
+// a way to see whether a null object reached the setter as a null pointer, and a host's XML
+// road for the library's serialisable objects.
 #include <vector>
 
 #include "comkit/ComPtr.h"
@@ -25,6 +26,8 @@ public:
     STDMETHODIMP get_Count(LONG* pVal) override;
     STDMETHODIMP get__NewEnum(IUnknown** pVal) override;
     STDMETHODIMP RaiseNested(LONG hr) override;
+    STDMETHODIMP SaveXml(IUnknown* object, BSTR* xml) override;
+    STDMETHODIMP LoadXml(IUnknown* object, BSTR xml) override;
 
 private:
     comkit::ComPtr<IDispatch> child_;

@@ -27,14 +27,25 @@ var field = [
     ["AllowClipping", true], ["FieldHasRawValue", true], ["RawData", 42.5]
 ];
 var cell = [["RowNumber", 4], ["ColumnNumber", -5]];
+var image = [["ImageFormat", 5]];
+var analysis = [["AnalysisGridType", 3]];
+var blob = [["FieldName", "{Pictures.Photo}"]];
+var flash = [["SWFLocation", "intro.swf"], ["IsEmbedded", true]];
 
-// [property, ProgID of the object it holds]
+// [property, ProgID of the object it holds, optional test of what a read gives after null]
 var recordObjects = [["Border", "Marrowind.RuntimeBorder"], ["ReportPartBookmark", "Marrowind.ReportPartBookmark"]];
 var fieldObjects = [["FontColor", "Marrowind.RuntimeFontColor"], ["FieldFormat", "Marrowind.FieldFormat"]];
+// A picture set to null is built again, empty, by the next read (the object has no stream).
+var imageObjects = [["ImageByteArray", "Marrowind.ByteArray", function (a) { return a !== null && a.Size === 0; }]];
 
 var classes = [
     ["FieldObjectInstance", [record, field], [recordObjects, fieldObjects]],
-    ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]]
+    ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]],
+    ["OleObjectInstance", [record, image], [recordObjects, imageObjects]],
+    ["BlobFieldObjectInstance", [record, image, blob], [recordObjects, imageObjects]],
+    ["FlashObjectInstance", [record, image, flash], [recordObjects, imageObjects]],
+    ["ChartObjectInstance", [record, image, analysis], [recordObjects, imageObjects]],
+    ["MapObjectInstance", [record, image, analysis], [recordObjects, imageObjects]]
 ];
 
 function roundTrip(cls, obj, layers, objectLayers) {
@@ -52,7 +63,9 @@ function roundTrip(cls, obj, layers, objectLayers) {
             obj[prop] = held;
             check(cls + "." + prop + " holds the object given", obj[prop].Equals(held), true);
             obj[prop] = null;
-            check(cls + "." + prop + " = null", obj[prop], null);
+            var afterNull = objectLayers[l][i][2];
+            if (afterNull) check(cls + "." + prop + " = null, then read", afterNull(obj[prop]), true);
+            else check(cls + "." + prop + " = null", obj[prop], null);
             obj[prop] = held;
         }
     }

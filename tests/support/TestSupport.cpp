@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <cstring>
+
 #include "src/ClassList.h"
 #include "vellumark.h"
 
@@ -151,6 +153,44 @@ ProcessRun RunAndCountProcesses(const std::wstring& commandLine) {
     run.processes = accounting.TotalProcesses;
     CloseHandle(job);
     return run;
+}
+
+namespace {
+
+void WriteSlot(void** slot, void* value) {
+    DWORD old = 0;
+    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &old)) return;
+    *slot = value;
+    VirtualProtect(slot, sizeof *slot, old, &old);
+}
+
+}  // namespace
+
+// The import table names each function beside its slot: the slot of the named one is swapped.
+ImportPatch::ImportPatch(HMODULE module, const char* dll, const char* function, void* replacement) {
+    auto base = reinterpret_cast<BYTE*>(module);
+    auto dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    auto nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!imports.VirtualAddress) return;
+    for (auto d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d) {
+        if (_stricmp(reinterpret_cast<const char*>(base + d->Name), dll) != 0 || !d->OriginalFirstThunk) continue;
+        auto names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->OriginalFirstThunk);
+        auto slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
+        for (; names->u1.AddressOfData; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            auto byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0) continue;
+            slot_ = reinterpret_cast<void**>(&slots->u1.Function);
+            original_ = *slot_;
+            WriteSlot(slot_, replacement);
+            return;
+        }
+    }
+}
+
+ImportPatch::~ImportPatch() {
+    if (slot_) WriteSlot(slot_, original_);
 }
 
 }  // namespace test

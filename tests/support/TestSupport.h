@@ -59,6 +59,22 @@ struct ProcessRun {
 // more); (-1, 0) when it could not be started.
 ProcessRun RunAndCountProcesses(const std::wstring& commandLine);
 
+// Points one imported function of a loaded module at a replacement for as long as it lives,
+// so that a suite can make a platform call of the library fail (an allocation, say).
+class ImportPatch {
+public:
+    ImportPatch(HMODULE module, const char* dll, const char* function, void* replacement);
+    ~ImportPatch();
+    ImportPatch(const ImportPatch&) = delete;
+    ImportPatch& operator=(const ImportPatch&) = delete;
+    bool Patched() const { return slot_ != nullptr; }
+    void* Original() const { return original_; }
+
+private:
+    void** slot_ = nullptr;
+    void* original_ = nullptr;
+};
+
 template <class T>
 ComPtr<T> Create(REFCLSID clsid) {
     ComPtr<T> p;
