@@ -134,6 +134,18 @@ Check "SWF loads", other.ImageFormat, 5
 ole.ImageFormat = 77
 Check "no tag word for 77", IsNil(probe.SaveXml(ole), "ImageFormat"), True
 
+' Set on the object properties: the byte array is held as given, and Nothing lets the next
+' read build an empty one.
+Dim bytes
+Set bytes = CreateObject("Marrowind.ByteArray")
+Set ole.ImageByteArray = bytes
+Check "Set ImageByteArray", ole.ImageByteArray Is bytes, True
+Set ole.ImageByteArray = Nothing
+Check "ImageByteArray after Nothing", ole.ImageByteArray Is bytes, False
+Check "ImageByteArray after Nothing is empty", ole.ImageByteArray.Size, 0
+Set ole.ImageData = Nothing
+Check "ImageData = Nothing", ole.ImageData Is Nothing, True
+
 ' The blob's field name: saved, loaded, and empty when a document lacks it.
 Dim blob
 Set blob = CreateObject("Marrowind.BlobFieldObjectInstance")
