@@ -28,6 +28,16 @@ Encoder SampleStream() {
     p.printerInfo->driver = std::wstring(L"winspool");
     p.reportOptions->flags = 1;  // show the group tree
     p.afterReport = [](Encoder& e) {
+        FieldFormatRecord{}.write(e);
+        FieldDefinitionRecord region;
+        region.fieldName = std::wstring(L"{Customer.Region}");
+        region.objectName = Text(std::wstring(L"RegionName"));
+        region.write(e);
+        FieldDefinitionRecord amount;
+        amount.fieldName = std::wstring(L"{Orders.Amount}");
+        amount.fieldValueType = 7;  // currency
+        amount.objectName = Text(std::wstring(L"Amount"));
+        amount.write(e);
         TotallerNodeIDRecord{{0, 3}, std::wstring(L"Europe"), Text(std::wstring(L"Region/Europe"))}.write(e);
         SectionObjectRecord(std::wstring(L"PageHeader")).write(e);
         SectionObjectRecord(std::wstring(L"GroupHeaderRegion")).write(e);
@@ -57,6 +67,34 @@ Encoder SampleStream() {
                   section(SectionRecord::GroupHeader, 1440, 360, 1),
                   section(SectionRecord::Detail, 1800, 11520, 2),
                   section(SectionRecord::PageFooter, 14400, 720, 3)};
+    // The group header shows the region's name, the details one amount with its raw value.
+    auto field = [](uint16_t definition, int32_t x, const wchar_t* text) {
+        FieldInstanceRecord f;
+        f.common.definition = definition;
+        f.common.flags |= InstancePart::OwnGeometry;
+        f.common.x = x;
+        f.common.y = 40;
+        f.common.width = 2880;
+        f.common.height = 240;
+        f.fontColor = 0;
+        f.strings = {std::wstring(text)};
+        return f;
+    };
+    FieldInstanceRecord regionName = field(0, 0, L"Europe");
+    FieldInstanceRecord amount = field(1, 4320, L"12,345.67");
+    amount.fieldFlags = FieldInstanceRecord::HasRawValue;
+    amount.rawValue = [](Encoder& e) { e.dbl(12345.67); };
+    std::vector<SectionRecord> sections = p.sections;
+    p.sections.clear();
+    p.endTag = false;
+    p.afterSections = [sections, regionName, amount](Encoder& e) {
+        for (size_t i = 0; i < sections.size(); ++i) {
+            sections[i].write(e);
+            if (i == 1) regionName.write(e);
+            if (i == 2) amount.write(e);
+        }
+        e.endTag();
+    };
     return p.encode();
 }
 
@@ -74,6 +112,38 @@ const wchar_t* KindName(QvAreaSectionKindEnum kind) {
 }
 
 const wchar_t* YesNo(VARIANT_BOOL b) { return b ? L"yes" : L"no"; }
+
+const wchar_t* ObjectKindName(MwObjectInstanceKindEnum kind) {
+    switch (kind) {
+    case mwObjectInstanceKindFieldObject: return L"field";
+    case mwObjectInstanceKindFieldObjectInGrid: return L"field in a grid";
+    default: return L"report object";
+    }
+}
+
+void PrintObject(ITMWReportObjectInstance* object) {
+    MwObjectInstanceKindEnum kind{};
+    LONG x = 0, y = 0;
+    Bstr name;
+    object->get_Kind(&kind);
+    object->get_OffsetX(&x);
+    object->get_OffsetY(&y);
+    object->get_ReportObjectName(name.Put());
+    ComPtr<ITMWReportObjectInstanceEx> ex;
+    LPWSTR text = nullptr;
+    if (SUCCEEDED(object->QueryInterface(IID_ITMWReportObjectInstanceEx, ex.PutVoid()))) ex->GetObjectText(&text);
+    wprintf(L"        %ls \"%ls\" at (%ld, %ld): \"%ls\"\n", ObjectKindName(kind), name.CStr(), x, y,
+            text ? text : L"");
+    ComPtr<ITMWFieldObjectInstance> field;
+    if (SUCCEEDED(object->QueryInterface(IID_ITMWFieldObjectInstance, field.PutVoid()))) {
+        VARIANT raw;
+        VariantInit(&raw);
+        if (SUCCEEDED(field->get_RawData(&raw)) && V_VT(&raw) != VT_EMPTY &&
+            SUCCEEDED(VariantChangeType(&raw, &raw, 0, VT_BSTR)))
+            wprintf(L"          raw value %ls\n", V_BSTR(&raw));
+        VariantClear(&raw);
+    }
+}
 
 void PrintSection(LONG index, ITMWSectionInstance* section) {
     LONG x = 0, y = 0, width = 0, height = 0;
@@ -100,7 +170,11 @@ void PrintSection(LONG index, ITMWSectionInstance* section) {
     ComPtr<ITMWReportObjectInstances> objects;
     LONG count = 0;
     if (SUCCEEDED(section->get_ReportObjectInstances(objects.Put())) && objects) objects->get_Count(&count);
-    wprintf(L"        report objects: %ld\n", count);
+    for (LONG i = 0; i < count; ++i) {
+        ComPtr<ITMWReportObjectInstance> object;
+        if (FAILED(objects->get_Item(i, object.Put())) || !object) continue;
+        PrintObject(object.Get());
+    }
 }
 
 void PrintPage(ITMWPageObjectInstance* page) {
@@ -195,10 +269,14 @@ int Run() {
     }
     PrintPage(page.Get());
 
-    // Report, node id, four section definitions, font colour, object format, adornment, then the page.
+    // Cut three bytes before the end of the page record.
+    std::vector<size_t> at = stream.boundaries();
+    size_t cut = 0;
+    for (size_t i = 0; i + 1 < at.size(); ++i)
+        if (stream.data()[at[i]] == kPage) cut = at[i + 1] - 3;
     wprintf(L"The same stream cut inside its page record:\n");
     ComPtr<ITMWPageObjectInstance> none;
-    hr = GetPage(factory.Get(), stream.truncated(stream.boundaries()[10] - 3), none);
+    hr = GetPage(factory.Get(), stream.truncated(cut), none);
     if (SUCCEEDED(hr)) {
         wprintf(L"  unexpectedly read\n");
         return 1;
