@@ -38,6 +38,10 @@ Encoder SampleStream() {
         amount.fieldValueType = 7;  // currency
         amount.objectName = Text(std::wstring(L"Amount"));
         amount.write(e);
+        TextDefinitionRecord title;
+        title.tag = kTextDefinition;
+        title.objectName = Text(std::wstring(L"Title"));
+        title.write(e);
         TotallerNodeIDRecord{{0, 3}, std::wstring(L"Europe"), Text(std::wstring(L"Region/Europe"))}.write(e);
         SectionObjectRecord(std::wstring(L"PageHeader")).write(e);
         SectionObjectRecord(std::wstring(L"GroupHeaderRegion")).write(e);
@@ -84,12 +88,31 @@ Encoder SampleStream() {
     FieldInstanceRecord amount = field(1, 4320, L"12,345.67");
     amount.fieldFlags = FieldInstanceRecord::HasRawValue;
     amount.rawValue = [](Encoder& e) { e.dbl(12345.67); };
+    // The page header's title: a text object with one paragraph of one line, "Quarterly" then a
+    // tab and " sales".
+    auto title = [](Encoder& e) {
+        TextInstanceRecord text;
+        text.tag = kTextInstanceWithParagraphs;
+        text.common.definition = 2;
+        text.common.flags |= InstancePart::OwnGeometry;
+        text.common.width = 5760;
+        text.common.height = 360;
+        text.write(e);
+        ParagraphRecord{}.write(e);
+        TextLineRecord{280}.write(e);
+        TextRun(0, L"Quarterly").write(e);
+        TabUnitAt(1, 2880, 0, 0, {0}).write(e);
+        TabRunRecord{}.write(e);
+        TextRun(0, L" sales").write(e);
+        e.record(kTextInstanceParagraphsEnd);
+    };
     std::vector<SectionRecord> sections = p.sections;
     p.sections.clear();
     p.endTag = false;
-    p.afterSections = [sections, regionName, amount](Encoder& e) {
+    p.afterSections = [sections, regionName, amount, title](Encoder& e) {
         for (size_t i = 0; i < sections.size(); ++i) {
             sections[i].write(e);
+            if (i == 0) title(e);
             if (i == 1) regionName.write(e);
             if (i == 2) amount.write(e);
         }
@@ -117,6 +140,9 @@ const wchar_t* ObjectKindName(MwObjectInstanceKindEnum kind) {
     switch (kind) {
     case mwObjectInstanceKindFieldObject: return L"field";
     case mwObjectInstanceKindFieldObjectInGrid: return L"field in a grid";
+    case mwObjectInstanceKindNumericFieldObject: return L"numeric field";
+    case mwObjectInstanceKindTextObject: return L"text";
+    case mwObjectInstanceKindStringFieldObject: return L"string field";
     default: return L"report object";
     }
 }

@@ -15,6 +15,7 @@
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
 #include "src/QLDObjectModel/QLDReport.h"
+#include "src/QLDObjectModel/QLDReportObjectInstance.h"
 #include "src/QLDObjectModel/QLDReportOptions.h"
 #include "src/QLDObjectModel/QLDSectionInstance.h"
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
@@ -133,6 +134,7 @@ void CQLDFactory::Reset() {
     fieldFormats_.clear();
     styleSheets_.clear();
     sectionOptions_.clear();
+    orphans_.clear();
     pages_.clear();
     reports_.clear();
     borders_.clear();
