@@ -227,6 +227,13 @@ TEST_F(TextRecords, TextsAndLinesStayReadableAfterThePageAndTheFactoryAreGone) {
     ASSERT_EQ(S_OK, lines->get_Item(0, line.Put()));
     page = nullptr;
     factory = nullptr;
+    ComPtr<ITMWReportObjectInstanceEx> textEx;
+    ASSERT_EQ(S_OK, text.As(textEx));
+    LPWSTR objectText = nullptr;
+    ASSERT_EQ(S_OK, textEx->GetObjectText(&objectText));
+    EXPECT_STREQ(L"from the definition c", objectText);
+    EXPECT_EQ(L"tip", TextOf(text.Get(), &ITMWTextObjectInstance::get_ToolTipText));
+    textEx = nullptr;
     text = nullptr;
     paragraphs = nullptr;
     paragraph = nullptr;
