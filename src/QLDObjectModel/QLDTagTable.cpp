@@ -192,6 +192,20 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return cell->Read(this, reader, arena);
     }
 
+    // Definitions whose report is looked up before their body is read: without one the stream
+    // is rejected unread. OLE definitions inside a 114 ... 115 bracket are stepped over first.
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 45:
+    case 78:
+    case 84:
+        *skip = TRUE;
+        if (tag == 45 && ignoreOleDefinitions_) return TRUE;
+        return GetCurrentReport(&report);
+
     case 46: {
         auto section = std::make_unique<CQLDSectionInstance>();
         if (!section->Read(this, reader, arena)) return FALSE;
