@@ -215,6 +215,7 @@ BOOL CQLDFactory::GetPage(int i, CQLDPageObjectInstance** out) const {
     *out = nullptr;
     return ElementOf(pages_, i, out);
 }
+BOOL CQLDFactory::GetReport(int i, CQLDReport** out) const { return ElementOf(reports_, i, out); }
 BOOL CQLDFactory::GetCurrentGridPosition(POINT*) const {
     // No grid record is read into the parse state yet, so none is ever open.
     return FALSE;

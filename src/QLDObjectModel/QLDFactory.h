@@ -64,6 +64,7 @@ public:
     BOOL GetCurrentPage(CQLDPageObjectInstance** out) const;
     BOOL GetLastFieldFormat(CQLDFieldFormat** out) const;
     BOOL GetPage(int i, CQLDPageObjectInstance** out) const;
+    BOOL GetReport(int i, CQLDReport** out) const;
     // The position of the open grid, else of the open OLAP section head; FALSE when neither is open.
     BOOL GetCurrentGridPosition(POINT* out) const;
     // S_OK with out unchanged outside the list; E_POINTER for a null out.
@@ -99,6 +100,8 @@ private:
     using List = std::vector<std::unique_ptr<Record>>;
 
     void ReleaseArena();
+    // An image record of the kind, filed into the picture table of report number reportIndex.
+    BOOL ReadImage(MwImageFormatEnum kind, LONG reportIndex);
 
     comkit::ComPtr<ITSLVReader> reader_;
     List<CQLDAdornment> adornments_;
