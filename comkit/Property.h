@@ -89,18 +89,13 @@ private:
     const wchar_t* current_ = nullptr;
 };
 
-// An owned BSTR replaced by a copy of text up to its first terminator (null for null). The
-// copy is made before the old string is freed, so a failed allocation keeps the old value.
+// A plain BSTR member replaced as ReplaceOwnedText replaces an owned one.
 inline HRESULT SetOwnedText(BSTR& member, const wchar_t* text) {
-    if (text == member) return S_OK;
-    BSTR copy = nullptr;
-    if (text) {
-        copy = SysAllocString(text);
-        if (!copy) return E_OUTOFMEMORY;
-    }
-    SysFreeString(member);
-    member = copy;
-    return S_OK;
+    Bstr owned;
+    owned.Reset(member);
+    HRESULT hr = ReplaceOwnedText(owned, text);
+    member = owned.Detach();
+    return hr;
 }
 
 // A new BSTR of an owned BSTR's full length, or null for null.

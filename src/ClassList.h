@@ -9,10 +9,14 @@
     X(RuntimeIndentAndSpacingFormat, 174) \
     X(RuntimeStringFieldFormat, 173)  \
     X(FieldObjectInstance, 103)       \
+    X(TextObjectInstance, 104)        \
     X(ReportObjectInstances, 105)     \
     X(ChartObjectInstance, 107)       \
-    X(RuntimeParagraph, 108)          \
     X(FieldObjectInstanceInGrid, 112) \
+    X(NumericFieldObjectInstance, 111) \
+    X(NumericFieldObjectInstanceInGrid, 114) \
+    X(TextObjectInstanceInGrid, 115)  \
+    X(RuntimeParagraph, 108)          \
     X(RuntimeParagraphs, 117)         \
     X(TextLine, 109)                  \
     X(TextLines, 110)                 \
@@ -20,6 +24,8 @@
     X(GroupTreeNodeID, 119)           \
     X(SectionInstances, 121)          \
     X(PageObjectInstance, 122)        \
+    X(StringFieldObjectInstance, 123) \
+    X(StringFieldObjectInstanceInGrid, 124) \
     X(SubreportContext, 125)          \
     X(LineObjectInstance, 126)        \
     X(BoxObjectInstance, 127)         \

@@ -43,15 +43,6 @@ HRESULT Hold(ComPtr<I>& member, I* object) {
     return S_OK;
 }
 
-// A copy taken by its length, embedded terminators kept; null for null.
-HRESULT GetWholeCopy(BSTR text, BSTR* out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (!text) return S_OK;
-    *out = SysAllocStringLen(text, SysStringLen(text));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
 // Makes member with C's creation function when it is null; a failure is raised.
 template <class C, class I>
 void EnsureCollection(ComPtr<I>& member) {
@@ -113,7 +104,9 @@ STDMETHODIMP CPageObjectInstance::put_BoxObjectInstances(ITMWBoxObjectInstances*
     return Hold(boxes_, newVal);
 }
 
-STDMETHODIMP CPageObjectInstance::get_ReportName(BSTR* pVal) { return GetWholeCopy(reportName_.Get(), pVal); }
+STDMETHODIMP CPageObjectInstance::get_ReportName(BSTR* pVal) {
+    return comkit::GetOwnedTextCopy(reportName_.Get(), pVal);
+}
 STDMETHODIMP CPageObjectInstance::put_ReportName(BSTR newVal) { return comkit::ReplaceOwnedText(reportName_, newVal); }
 
 STDMETHODIMP CPageObjectInstance::get_DrillDownContext(ITMWGroupTreeNodeID** pVal) {
@@ -131,7 +124,9 @@ STDMETHODIMP CPageObjectInstance::put_SubreportContext(ITMWSubreportContext* new
 
 STDMETHODIMP CPageObjectInstance::get_IsLastPage(VARIANT_BOOL* pVal) { return GetFlag(isLastPage_, pVal); }
 STDMETHODIMP CPageObjectInstance::put_IsLastPage(VARIANT_BOOL newVal) { return SetFlag(isLastPage_, newVal); }
-STDMETHODIMP CPageObjectInstance::get_ReportTitle(BSTR* pVal) { return GetWholeCopy(reportTitle_.Get(), pVal); }
+STDMETHODIMP CPageObjectInstance::get_ReportTitle(BSTR* pVal) {
+    return comkit::GetOwnedTextCopy(reportTitle_.Get(), pVal);
+}
 STDMETHODIMP CPageObjectInstance::put_ReportTitle(BSTR newVal) { return comkit::ReplaceOwnedText(reportTitle_, newVal); }
 
 // The driver name handed out is the page's own copy: the caller must not free it.

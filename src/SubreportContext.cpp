@@ -30,11 +30,7 @@ bool NamesMatch(BSTR a, BSTR b) {
 }  // namespace
 
 STDMETHODIMP CSubreportContext::get_SubreportName(BSTR* pVal) {
-    if (!pVal) return E_POINTER;
-    *pVal = nullptr;
-    if (!name_.Get()) return S_OK;
-    *pVal = SysAllocStringLen(name_.Get(), SysStringLen(name_.Get()));
-    return *pVal ? S_OK : E_OUTOFMEMORY;
+    return comkit::GetOwnedTextCopy(name_.Get(), pVal);
 }
 STDMETHODIMP CSubreportContext::put_SubreportName(BSTR newVal) { return comkit::ReplaceOwnedText(name_, newVal); }
 STDMETHODIMP CSubreportContext::get_SubreportIndex(LONG* pVal) { return GetValue(index_, pVal); }

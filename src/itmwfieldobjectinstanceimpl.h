@@ -11,8 +11,8 @@
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
 #include "src/itmwreportobjectinstanceimpl.h"
+#include "src/objecttext.h"
 #include "src/reportobjectstring.h"
-#include "src/textbuffer.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
@@ -123,31 +123,13 @@ public:
 
     // The record's family operations.
     HRESULT GetObjectTextCopy(BSTR* pbsText) override {
-        if (!pbsText) return E_POINTER;
-        *pbsText = nullptr;
-        return COM_BOUNDARY([&]() -> HRESULT {
-            const wchar_t* text = ObjectText();
-            *pbsText = SysAllocStringLen(text, text_.GetLength());
-            return *pbsText ? S_OK : vask::ReportError(vask::kUserDefaultLanguage, E_OUTOFMEMORY, VASK_FILE, __LINE__);
-        });
+        return text_.Copy(pbsText, VASK_FILE, __LINE__, [this](TextBuffer& text) { AppendFieldStrings(text); });
     }
     HRESULT GetObjectTextPointer(LPWSTR* pText) override {
-        if (!pText) return E_POINTER;
-        return COM_BOUNDARY([&]() -> HRESULT {
-            *pText = const_cast<LPWSTR>(ObjectText());
-            return S_OK;
-        });
+        return text_.Point(pText, VASK_FILE, __LINE__, [this](TextBuffer& text) { AppendFieldStrings(text); });
     }
     STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
-        if (!pvbCanBeDrillDown) return E_POINTER;
-        switch (fieldType_) {
-            case mwRuntimeFieldKindDatabaseField:
-            case mwRuntimeFieldKindFormulaField:
-            case mwRuntimeFieldKindSummaryField:
-            case mwRuntimeFieldKindGroupNameField: *pvbCanBeDrillDown = VARIANT_TRUE; break;
-            default: *pvbCanBeDrillDown = VARIANT_FALSE; break;
-        }
-        return S_OK;
+        return FieldCanBeDrillDown(fieldType_, pvbCanBeDrillDown);
     }
 
     // The layer's part of the class routine: the record first, then the field properties.
@@ -231,32 +213,19 @@ private:
         fieldStrings_ = strings;
     }
 
-    // Built once, while the buffer is empty; a build that fails leaves it empty again.
-    const wchar_t* ObjectText() {
-        if (text_.GetLength() == 0) {
-            try {
-                AppendFieldStrings();
-            } catch (const std::exception&) {
-                text_.Reset();
-                vask::ThrowComError(vask::kUserDefaultLanguage, E_UNEXPECTED, nullptr, VASK_FILE, __LINE__, nullptr);
-            }
-        }
-        return text_.Terminate();
-    }
-
     // A string or memo value shows every string, one per line; any other value its first.
-    void AppendFieldStrings() {
+    void AppendFieldStrings(TextBuffer& text) const {
         if (fieldValueType_ == qbFieldValueTypeString || fieldValueType_ == qbFieldValueTypePersistentMemo) {
             for (const _MWStringListNode* node = list_; node; node = node->pNext) {
-                text_.Append(node->pString);
-                if (node->pNext) text_.Append(L"\r\n", 2);
+                text.Append(node->pString);
+                if (node->pNext) text.Append(L"\r\n", 2);
             }
         } else if (list_) {
-            text_.Append(list_->pString);
+            text.Append(list_->pString);
         }
     }
 
-    TextBuffer text_;
+    ObjectText text_;
     ReportObjectString fieldName_;
     MwRuntimeFieldKindEnum fieldType_ = mwRuntimeFieldKindDatabaseField;
     QbFieldValueTypeEnum fieldValueType_ = qbFieldValueTypeUnknown;

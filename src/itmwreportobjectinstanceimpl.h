@@ -238,6 +238,19 @@ private:
     ITPersistXmlContext* context_;
 };
 
+// CanBeDrillDown of the field families: database, formula, summary and group-name fields.
+inline HRESULT FieldCanBeDrillDown(MwRuntimeFieldKindEnum fieldType, VARIANT_BOOL* out) {
+    if (!out) return E_POINTER;
+    switch (fieldType) {
+        case mwRuntimeFieldKindDatabaseField:
+        case mwRuntimeFieldKindFormulaField:
+        case mwRuntimeFieldKindSummaryField:
+        case mwRuntimeFieldKindGroupNameField: *out = VARIANT_TRUE; break;
+        default: *out = VARIANT_FALSE; break;
+    }
+    return S_OK;
+}
+
 // ---- the two GetObjectText operations ----
 //
 // The dispatch and the companion GetObjectText share one C++ signature (a BSTR is a wide

@@ -9,6 +9,7 @@
 
 #include "OutsideComponents.h"
 #include "richerror.h"
+#include "tests/com/ReportObjectSupport.h"
 #include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
@@ -16,6 +17,9 @@
 
 using test::Bstr;
 using test::ComPtr;
+using reportobjects::As;
+using reportobjects::Equal;
+using reportobjects::Text;
 using test::StringList;
 
 namespace {
@@ -23,26 +27,6 @@ namespace {
 ComPtr<ITMWFieldObjectInstance> NewField() { return test::Create<ITMWFieldObjectInstance>(CLSID_FieldObjectInstance); }
 ComPtr<ITMWFieldObjectInstanceInGrid> NewFieldInGrid() {
     return test::Create<ITMWFieldObjectInstanceInGrid>(CLSID_FieldObjectInstanceInGrid);
-}
-
-template <class I>
-ComPtr<I> As(IUnknown* object) {
-    ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
-
-std::wstring Text(ITMWReportObjectInstance* object) {
-    Bstr text;
-    EXPECT_EQ(S_OK, object->GetObjectText(text.Put()));
-    EXPECT_TRUE(text.Get()) << "an object text is never null";
-    return text.CStr();
-}
-
-bool Equal(ITMWReportObjectInstance* a, ITMWReportObjectInstance* b) {
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal == VARIANT_TRUE;
 }
 
 ComPtr<ITMWReportPartBookmark> NewBookmark(const wchar_t* partName) {

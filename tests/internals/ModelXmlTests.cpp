@@ -304,10 +304,24 @@ TEST_F(ModelXmlTest, APageComesBackEqualWithoutTitleOrPrinterInformation) {
 
     ComPtr<IXMLDOMElement> bare = Parsed(document.Get(), L"<P><PageWidth>7</PageWidth></P>");
     ComPtr<ITMWPageObjectInstance> fromBare = test::Create<ITMWPageObjectInstance>(CLSID_PageObjectInstance);
+    fromBare->put_LastPageNumber(5);
+    ComPtr<ITMWSectionInstances> held;
+    fromBare->get_SectionInstances(held.Put());
+    held->Add(section.Get());
     ASSERT_EQ(S_OK, Load(fromBare.Get(), bare.Get()));
     VARIANT_BOOL complete = VARIANT_TRUE;
     fromBare->get_IsPageComplete(&complete);
     EXPECT_EQ(VARIANT_FALSE, complete) << "a missing IsPageComplete reads as false";
+    LONG last = -1;
+    fromBare->get_LastPageNumber(&last);
+    EXPECT_EQ(0, last) << "a missing LastPageNumber reads as 0";
+    ComPtr<ITMWSectionInstances> after;
+    fromBare->get_SectionInstances(after.Put());
+    ASSERT_TRUE(after);
+    EXPECT_NE(held.Get(), after.Get()) << "the held collection was dropped; the read made a new one";
+    LONG count = -1;
+    after->get_Count(&count);
+    EXPECT_EQ(0, count);
 }
 
 TEST_F(ModelXmlTest, ATreeComesBackWithItsHierarchyFlagAndRootButNoViewContext) {

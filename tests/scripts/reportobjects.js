@@ -26,6 +26,13 @@ var field = [
     ["IsPrintTimeField", true], ["LeftAlignFixedLeft", true], ["RightAlignFixedRight", true],
     ["AllowClipping", true], ["FieldHasRawValue", true], ["RawData", 42.5]
 ];
+var numeric = [
+    ["FixedLeft", "A"], ["FixedLeftReserve", "a"], ["FixedRight", "G"], ["FixedRightReserve", "g"],
+    ["LeftFill", "B"], ["RightFill", "F"], ["Prefix", "C"], ["PrefixReserve", "c"], ["Suffix", "E"],
+    ["SuffixReserve", "e"]
+];
+var text = [["StartLineNumber", 2], ["EndLineNumber", 9], ["VerticalStartOffset", -30]];
+var stringField = [["FieldName", "{Customer.Name}"], ["FieldType", 8], ["FieldValueType", 13], ["IsConstantField", true]];
 var cell = [["RowNumber", 4], ["ColumnNumber", -5]];
 var image = [["ImageFormat", 5]];
 var analysis = [["AnalysisGridType", 3]];
@@ -35,12 +42,20 @@ var flash = [["SWFLocation", "intro.swf"], ["IsEmbedded", true]];
 // [property, ProgID of the object it holds, optional test of what a read gives after null]
 var recordObjects = [["Border", "Marrowind.RuntimeBorder"], ["ReportPartBookmark", "Marrowind.ReportPartBookmark"]];
 var fieldObjects = [["FontColor", "Marrowind.RuntimeFontColor"], ["FieldFormat", "Marrowind.FieldFormat"]];
+// The paragraphs are made again on first use after a null: a new, empty collection.
+var textObjects = [["Paragraphs", "Marrowind.RuntimeParagraphs", function (p) { return p !== null && p.Count === 0; }]];
 // A picture set to null is built again, empty, by the next read (the object has no stream).
 var imageObjects = [["ImageByteArray", "Marrowind.ByteArray", function (a) { return a !== null && a.Size === 0; }]];
 
 var classes = [
     ["FieldObjectInstance", [record, field], [recordObjects, fieldObjects]],
     ["FieldObjectInstanceInGrid", [record, field, cell], [recordObjects, fieldObjects]],
+    ["NumericFieldObjectInstance", [record, field, numeric], [recordObjects, fieldObjects]],
+    ["NumericFieldObjectInstanceInGrid", [record, field, numeric, cell], [recordObjects, fieldObjects]],
+    ["TextObjectInstance", [record, text], [recordObjects, textObjects]],
+    ["TextObjectInstanceInGrid", [record, text, cell], [recordObjects, textObjects]],
+    ["StringFieldObjectInstance", [record, text, stringField], [recordObjects, textObjects]],
+    ["StringFieldObjectInstanceInGrid", [record, text, stringField, cell], [recordObjects, textObjects]],
     ["OleObjectInstance", [record, image], [recordObjects, imageObjects]],
     ["BlobFieldObjectInstance", [record, image, blob], [recordObjects, imageObjects]],
     ["FlashObjectInstance", [record, image, flash], [recordObjects, imageObjects]],
@@ -83,6 +98,33 @@ for (var c = 0; c < classes.length; c++) {
     check(cls + " shallow clone shares Border", shallow.Border.Equals(obj.Border), true);
     check(cls + " ClassName", obj.ClassName, "Marrowind13." + cls);
 }
+
+// The default text: one paragraph with one line showing the string; a null string shows nothing.
+var shown = new ActiveXObject("Marrowind.StringFieldObjectInstanceInGrid");
+shown.SetUpDefaultObject("Ab c");
+check("SetUpDefaultObject StartLineNumber", shown.StartLineNumber, 1);
+check("SetUpDefaultObject EndLineNumber", shown.EndLineNumber, 1);
+check("SetUpDefaultObject paragraphs", shown.Paragraphs.Count, 1);
+check("SetUpDefaultObject lines", shown.Paragraphs.Item(0).TextLines.Count, 1);
+check("SetUpDefaultObject text", shown.GetObjectText(), "Ab c");
+var blank = new ActiveXObject("Marrowind.TextObjectInstance");
+blank.SetUpDefaultObject("");
+check("SetUpDefaultObject(\"\") text", blank.GetObjectText(), "");
+check("a new text object's text", new ActiveXObject("Marrowind.TextObjectInstance").GetObjectText(), "");
+
+// A string field can take a text object's values, not the other way round.
+var plainText = new ActiveXObject("Marrowind.TextObjectInstance");
+var stringFieldTarget = new ActiveXObject("Marrowind.StringFieldObjectInstance");
+plainText.CopyTo(stringFieldTarget);
+check("text into string field copies Kind", stringFieldTarget.Kind, 5);
+var refused = 0;
+try {
+    stringFieldTarget.CopyTo(plainText);
+} catch (e) {
+    refused = e.number;
+}
+check("string field into text", refused, 0x80004002 | 0);
+check("string field equals text", stringFieldTarget.Equals(plainText), false);
 
 // A report object goes into a section's collection and is found there again.
 var section = new ActiveXObject("Marrowind.SectionInstance");
