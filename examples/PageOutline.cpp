@@ -22,17 +22,19 @@ using namespace streamtest;
 namespace {
 
 // The definitions of the sample's report, in the report's order.
-enum SampleDefinition : uint16_t { kAmount, kPhoto, kSalesChart, kSalesMap, kLogo, kIntro, kStamp, kRule, kFrame };
+enum SampleDefinition : uint16_t { kRegion, kAmount, kPhoto, kSalesChart, kSalesMap, kLogo, kIntro, kStamp, kRule,
+                                   kFrame };
 
-// A field instance of the Amount definition at (x, y) in its section, showing text.
-FieldInstanceRecord Field(int32_t x, int32_t y, int32_t width, const std::wstring& text) {
+// A field instance at (x, y) in its section, showing text.
+FieldInstanceRecord Field(uint16_t definition, int32_t x, int32_t y, int32_t width, const std::wstring& text) {
     FieldInstanceRecord f;
     f.common.flags |= InstancePart::OwnGeometry;
     f.common.x = x;
     f.common.y = y;
     f.common.width = width;
     f.common.height = 240;
-    f.common.definition = kAmount;
+    f.common.definition = definition;
+    f.fontColor = 0;
     f.strings = {Text(text)};
     return f;
 }
@@ -49,8 +51,8 @@ InstancePart At(uint16_t definition, int32_t x, int32_t y, int32_t width, int32_
 }
 
 // A report with a page header, a group header for the region "Europe", its details with a
-// field of every city, a chart, a map, a photo, a logo, a movie and a stamp, and a footer;
-// a rule under the header and a frame around the chart.
+// field of every city, an amount with its raw value, a chart, a map, a photo, a logo, a movie
+// and a stamp, and a footer; a rule under the header and a frame around the chart.
 Encoder SampleStream() {
     MinimalPage p;
     p.page.pageNumber = 2;
@@ -62,15 +64,15 @@ Encoder SampleStream() {
     p.adornment.lineThickness = 20;
     p.adornment.corners = std::make_pair(240, 240);
     p.afterReport = [](Encoder& e) {
-        TotallerNodeIDRecord{{0, 3}, std::wstring(L"Europe"), Text(std::wstring(L"Region/Europe"))}.write(e);
-        SectionObjectRecord(std::wstring(L"PageHeader")).write(e);
-        SectionObjectRecord(std::wstring(L"GroupHeaderRegion")).write(e);
-        SectionObjectRecord(std::wstring(L"Details")).write(e);
-        SectionObjectRecord(std::wstring(L"PageFooter")).write(e);
         FieldFormatRecord{}.write(e);
-        StringFormatRecord{}.write(e);
+        FieldDefinitionRecord region;
+        region.fieldName = std::wstring(L"{Customer.Region}");
+        region.objectName = Text(std::wstring(L"RegionName"));
+        region.write(e);
         FieldDefinitionRecord amount;
-        amount.objectName = Text(std::wstring(L"Amount1"));
+        amount.fieldName = std::wstring(L"{Orders.Amount}");
+        amount.fieldValueType = 7;  // currency
+        amount.objectName = Text(std::wstring(L"Amount"));
         amount.write(e);
         const uint16_t graphics[] = {kBlobDefinition, kChartDefinition, kMapDefinition, kOleDefinition,
                                      kFlashDefinition, kGraphicDefinition};
@@ -92,6 +94,11 @@ Encoder SampleStream() {
         ImageRecord{kBitmapImage, 1, PictureBytes(256)}.write(e);
         ImageRecord{kMetafileImage, 2, PictureBytes(512)}.write(e);
         ImageRecord{kFlashImage, 3, PictureBytes(1024)}.write(e);
+        TotallerNodeIDRecord{{0, 3}, std::wstring(L"Europe"), Text(std::wstring(L"Region/Europe"))}.write(e);
+        SectionObjectRecord(std::wstring(L"PageHeader")).write(e);
+        SectionObjectRecord(std::wstring(L"GroupHeaderRegion")).write(e);
+        SectionObjectRecord(std::wstring(L"Details")).write(e);
+        SectionObjectRecord(std::wstring(L"PageFooter")).write(e);
     };
     p.afterPage = [](Encoder& e) {
         StyleSheetNameRecord(std::wstring(L"Corporate")).write(e);
@@ -113,20 +120,24 @@ Encoder SampleStream() {
         s.options = 0;
         return s;
     };
-    p.sections = {};
+    p.sections.clear();
     p.afterSections = [section](Encoder& e) {
         section(SectionRecord::PageHeader, 720, 720, 0).write(e);
-        Field(0, 200, 6000, L"Quarterly sales").write(e);
-        Field(7200, 200, 2880, L"Page 2 of 5").write(e);
-        SectionRecord group = section(SectionRecord::GroupHeader, 1440, 360, 1);
-        group.write(e);
-        Field(0, 60, 4000, L"Region: Europe").write(e);
+        Field(kRegion, 0, 200, 6000, L"Quarterly sales").write(e);
+        Field(kRegion, 7200, 200, 2880, L"Page 2 of 5").write(e);
+        section(SectionRecord::GroupHeader, 1440, 360, 1).write(e);
+        Field(kRegion, 0, 60, 2880, L"Europe").write(e);
+        // The group's total keeps its raw value beside its text.
+        FieldInstanceRecord total = Field(kAmount, 4320, 60, 2880, L"12,345.67");
+        total.fieldFlags = FieldInstanceRecord::HasRawValue;
+        total.rawValue = [](Encoder& out) { out.dbl(12345.67); };
+        total.write(e);
         section(SectionRecord::Detail, 1800, 11520, 2).write(e);
         const wchar_t* cities[] = {L"Oslo", L"Lisbon", L"Vienna", L"Tallinn"};
-        const wchar_t* amounts[] = {L"1,250", L"980", L"2,015", L"640"};
+        const wchar_t* amounts[] = {L"1,250.00", L"980.00", L"2,015.00", L"640.00"};
         for (int i = 0; i < 4; ++i) {
-            Field(0, 120 + 300 * i, 2400, cities[i]).write(e);
-            Field(2520, 120 + 300 * i, 1440, amounts[i]).write(e);
+            Field(kRegion, 0, 120 + 300 * i, 2400, cities[i]).write(e);
+            Field(kAmount, 2520, 120 + 300 * i, 1440, amounts[i]).write(e);
         }
         ImageInstanceRecord chart = ImageInstance(kChartInstance, kSalesChart, 2);
         chart.common = At(kSalesChart, 4320, 120, 5400, 3600);
@@ -151,7 +162,7 @@ Encoder SampleStream() {
         stamp.write(e);
         e.record(kSectionEnd);
         section(SectionRecord::PageFooter, 14400, 720, 3).write(e);
-        Field(0, 200, 4000, L"Printed by Vellumark").write(e);
+        Field(kRegion, 0, 200, 4000, L"Printed by Vellumark").write(e);
         e.record(kSectionEnd);
         DrawingInstanceRecord rule;
         rule.definition = kRule;
@@ -188,6 +199,43 @@ const wchar_t* KindName(QvAreaSectionKindEnum kind) {
 
 const wchar_t* YesNo(VARIANT_BOOL b) { return b ? L"yes" : L"no"; }
 
+const wchar_t* ObjectKindName(MwObjectInstanceKindEnum kind) {
+    switch (kind) {
+    case mwObjectInstanceKindFieldObject: return L"field";
+    case mwObjectInstanceKindFieldObjectInGrid: return L"field in a grid";
+    case mwObjectInstanceKindOleObject: return L"OLE object";
+    case mwObjectInstanceKindChartObject: return L"chart";
+    case mwObjectInstanceKindBlobFieldObject: return L"picture";
+    case mwObjectInstanceKindMapObject: return L"map";
+    case mwObjectInstanceKindFlashObject: return L"Flash object";
+    default: return L"report object";
+    }
+}
+
+void PrintObject(ITMWReportObjectInstance* object) {
+    MwObjectInstanceKindEnum kind{};
+    LONG x = 0, y = 0;
+    Bstr name;
+    object->get_Kind(&kind);
+    object->get_OffsetX(&x);
+    object->get_OffsetY(&y);
+    object->get_ReportObjectName(name.Put());
+    ComPtr<ITMWReportObjectInstanceEx> ex;
+    LPWSTR text = nullptr;
+    if (SUCCEEDED(object->QueryInterface(IID_ITMWReportObjectInstanceEx, ex.PutVoid()))) ex->GetObjectText(&text);
+    wprintf(L"        %ls \"%ls\" at (%ld, %ld): \"%ls\"\n", ObjectKindName(kind), name.CStr(), x, y,
+            text ? text : L"");
+    ComPtr<ITMWFieldObjectInstance> field;
+    if (SUCCEEDED(object->QueryInterface(IID_ITMWFieldObjectInstance, field.PutVoid()))) {
+        VARIANT raw;
+        VariantInit(&raw);
+        if (SUCCEEDED(field->get_RawData(&raw)) && V_VT(&raw) != VT_EMPTY &&
+            SUCCEEDED(VariantChangeType(&raw, &raw, 0, VT_BSTR)))
+            wprintf(L"          raw value %ls\n", V_BSTR(&raw));
+        VariantClear(&raw);
+    }
+}
+
 void PrintSection(LONG index, ITMWSectionInstance* section) {
     LONG x = 0, y = 0, width = 0, height = 0;
     QvAreaSectionKindEnum kind{};
@@ -213,20 +261,10 @@ void PrintSection(LONG index, ITMWSectionInstance* section) {
     ComPtr<ITMWReportObjectInstances> objects;
     LONG count = 0;
     if (SUCCEEDED(section->get_ReportObjectInstances(objects.Put())) && objects) objects->get_Count(&count);
-    wprintf(L"        report objects: %ld\n", count);
-    for (LONG j = 0; j < count; ++j) {
+    for (LONG i = 0; i < count; ++i) {
         ComPtr<ITMWReportObjectInstance> object;
-        if (FAILED(objects->get_Item(j, object.Put())) || !object) continue;
-        LONG ox = 0, oy = 0, ow = 0, oh = 0;
-        Bstr className, text;
-        object->get_OffsetX(&ox);
-        object->get_OffsetY(&oy);
-        object->get_Width(&ow);
-        object->get_Height(&oh);
-        object->get_ClassName(className.Put());
-        object->GetObjectText(text.Put());
-        wprintf(L"        [%ld] %ls at (%ld, %ld), %ld x %ld \"%ls\"\n", j, className.CStr(), ox, oy, ow, oh,
-                text.CStr());
+        if (FAILED(objects->get_Item(i, object.Put())) || !object) continue;
+        PrintObject(object.Get());
     }
 }
 
@@ -306,13 +344,6 @@ void PrintError(HRESULT hr) {
     wprintf(L"  failed with 0x%08lX: %ls\n", static_cast<unsigned long>(hr), description.CStr());
 }
 
-// Where the page record starts in the stream.
-size_t PageRecordOffset(const Encoder& stream) {
-    for (size_t at : stream.boundaries())
-        if (at + 2 <= stream.data().size() && stream.data()[at] == kPage && stream.data()[at + 1] == 0) return at;
-    return 0;
-}
-
 int Run(const wchar_t* svgPath) {
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(L"Marrowind.QLDFactory", &clsid);
@@ -342,9 +373,14 @@ int Run(const wchar_t* svgPath) {
         wprintf(L"The page is drawn in %ls\n", svgPath);
     }
 
+    // Cut three bytes before the end of the page record.
+    std::vector<size_t> at = stream.boundaries();
+    size_t cut = 0;
+    for (size_t i = 0; i + 1 < at.size(); ++i)
+        if (stream.data()[at[i]] == kPage) cut = at[i + 1] - 3;
     wprintf(L"The same stream cut inside its page record:\n");
     ComPtr<ITMWPageObjectInstance> none;
-    hr = GetPage(factory.Get(), stream.truncated(PageRecordOffset(stream) + 9), none);
+    hr = GetPage(factory.Get(), stream.truncated(cut), none);
     if (SUCCEEDED(hr)) {
         wprintf(L"  unexpectedly read\n");
         return 1;

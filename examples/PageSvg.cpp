@@ -81,9 +81,11 @@ const char* FillOf(MwObjectInstanceKindEnum kind) {
 std::wstring TextOf(ITMWReportObjectInstance* object) {
     Bstr text;
     if (SUCCEEDED(object->GetObjectText(text.Put())) && text.Get() && *text.Get()) return text.CStr();
-    Bstr name;
-    object->get_ClassName(name.Put());
-    return name.CStr();
+    // A picture has no text: its class and name say what it is.
+    Bstr className, name;
+    object->get_ClassName(className.Put());
+    object->get_ReportObjectName(name.Put());
+    return std::wstring(className.CStr()) + L" " + name.CStr();
 }
 
 void Rect(FILE* out, LONG x, LONG y, LONG width, LONG height, const char* style) {

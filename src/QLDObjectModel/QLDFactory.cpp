@@ -148,6 +148,7 @@ void CQLDFactory::ClearParseState() {
     runningNumber_ = 0;
     imageReportA_ = imageReportB_ = 0;
     openSection_ = nullptr;
+    openParagraphs_ = nullptr;
     // A stream that stopped inside an OLE bracket must not drop the next stream's objects.
     ignoreOleDefinitions_ = ignoreOleInstances_ = 0;
     rejectedTag_ = 0;
@@ -216,6 +217,36 @@ BOOL CQLDFactory::GetPage(int i, CQLDPageObjectInstance** out) const {
     return ElementOf(pages_, i, out);
 }
 BOOL CQLDFactory::GetReport(int i, CQLDReport** out) const { return ElementOf(reports_, i, out); }
+CQLDParagraph* CQLDFactory::LastParagraph() const {
+    return openParagraphs_ && !openParagraphs_->empty() ? openParagraphs_->back().get() : nullptr;
+}
+
+CQLDTextLine* CQLDFactory::LastTextLine() const {
+    CQLDParagraph* paragraph = LastParagraph();
+    return paragraph ? paragraph->LastTextLine() : nullptr;
+}
+
+BOOL CQLDFactory::AppendParagraphElement(_MWParagraphElement* run) {
+    CQLDTextLine* line = LastTextLine();
+    if (!line) return FALSE;
+    line->AppendParagraphElement(run);
+    return TRUE;
+}
+
+BOOL CQLDFactory::AddTabStop(std::unique_ptr<CQLDTabStop> tabStop) {
+    CQLDParagraph* paragraph = LastParagraph();
+    if (!paragraph) return FALSE;
+    paragraph->AddTabStop(std::move(tabStop));
+    return TRUE;
+}
+
+BOOL CQLDFactory::AddTabUnit(std::unique_ptr<CQLDTabUnit> tabUnit) {
+    CQLDTextLine* line = LastTextLine();
+    if (!line) return FALSE;
+    line->AddTabUnit(std::move(tabUnit));
+    return TRUE;
+}
+
 BOOL CQLDFactory::GetCurrentGridPosition(POINT*) const {
     // No grid record is read into the parse state yet, so none is ever open.
     return FALSE;

@@ -11,10 +11,14 @@
 #include "comkit/ComPtr.h"
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
+#include "src/QLDObjectModel/QLDParagraph.h"
 #include "tslv.h"
 #include "vellumark.h"
 
 class CQLDAdornment;
+class CQLDParagraph;
+class CQLDTabStop;
+class CQLDTabUnit;
 class CQLDFieldFormat;
 class CQLDFontColor;
 class CQLDObjectFormat;
@@ -75,6 +79,12 @@ public:
     const wchar_t* LookupLocalizedName(UINT id);
     LONG NextRunningNumber() { return runningNumber_++; }
 
+    // The paragraph services: each files into the open paragraph container's last paragraph
+    // (its last line for runs and tab units) and gives FALSE when there is none.
+    BOOL AppendParagraphElement(_MWParagraphElement* run);
+    BOOL AddTabStop(std::unique_ptr<CQLDTabStop> tabStop);
+    BOOL AddTabUnit(std::unique_ptr<CQLDTabUnit> tabUnit);
+
     // What a parse left, for the build and for in-process checks.
     StringArena* CurrentArena() const { return arena_; }
     const CQLDPrinterInfo* PrinterInfo() const { return printerInfo_.get(); }
@@ -87,6 +97,7 @@ public:
     size_t BorderObjectCount() const { return borders_.size(); }
     size_t FontColorObjectCount() const { return fontColorObjects_.size(); }
     CQLDSectionInstance* OpenSection() const { return openSection_; }
+    QLDParagraphList* OpenParagraphContainer() const { return openParagraphs_; }
     bool IgnoresOleDefinitions() const { return ignoreOleDefinitions_ != 0; }
     bool IgnoresOleInstances() const { return ignoreOleInstances_ != 0; }
     LONG ImageReportIndexA() const { return imageReportA_; }
@@ -102,6 +113,8 @@ private:
     void ReleaseArena();
     // An image record of the kind, filed into the picture table of report number reportIndex.
     BOOL ReadImage(MwImageFormatEnum kind, LONG reportIndex);
+    CQLDParagraph* LastParagraph() const;
+    CQLDTextLine* LastTextLine() const;
 
     comkit::ComPtr<ITSLVReader> reader_;
     List<CQLDAdornment> adornments_;
@@ -115,6 +128,7 @@ private:
     std::vector<comkit::ComPtr<ITMWRuntimeBorder>> borders_;
     std::vector<comkit::ComPtr<ITMWRuntimeFontColor>> fontColorObjects_;
     CQLDSectionInstance* openSection_ = nullptr;
+    QLDParagraphList* openParagraphs_ = nullptr;
     LONG imageReportA_ = 0, imageReportB_ = 0;
     LONG runningNumber_ = 0;
     std::unique_ptr<CQLDReportOptions> reportOptions_;

@@ -22,4 +22,84 @@ BOOL ReadOptionalString(ITSLVReader* reader, StringArena* arena, const wchar_t**
     return !missing;
 }
 
+BOOL ReadRawValue(ITSLVReader* reader, StringArena* arena, LONG fieldValueType, VARIANT* rawValue) {
+    VARIANT_BOOL missing = VARIANT_FALSE;
+    VARIANT value;
+    VariantInit(&value);
+    switch (fieldValueType) {
+    case 0: {
+        signed char v = 0;
+        QLD_READ(reader->ReadInt8(&v, &missing));
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = v;
+        break;
+    }
+    case 1:
+        V_VT(&value) = VT_UI1;
+        QLD_READ(reader->ReadUInt8(&V_UI1(&value), &missing));
+        break;
+    case 2:
+        V_VT(&value) = VT_I2;
+        QLD_READ(reader->ReadInt16(&V_I2(&value), &missing));
+        break;
+    case 3:
+        V_VT(&value) = VT_UI2;
+        QLD_READ(reader->ReadUInt16(&V_UI2(&value), &missing));
+        break;
+    case 4:
+        V_VT(&value) = VT_I4;
+        QLD_READ(reader->ReadInt32(&V_I4(&value), &missing));
+        break;
+    case 5: {
+        ULONG v = 0;
+        QLD_READ(reader->ReadUInt32(&v, &missing));
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = static_cast<LONG>(v);
+        break;
+    }
+    case 6:
+    case 7:
+        V_VT(&value) = VT_R8;
+        QLD_READ(reader->ReadDouble(&V_R8(&value), &missing));
+        break;
+    case 8: {
+        BYTE v = 0;
+        QLD_READ(reader->ReadByte(&v, &missing));
+        V_VT(&value) = VT_I4;
+        V_I4(&value) = v;
+        break;
+    }
+    case 9:
+        V_VT(&value) = VT_DATE;
+        QLD_READ(reader->ReadDate(&V_DATE(&value), &missing));
+        break;
+    case 10:
+        V_VT(&value) = VT_DATE;
+        QLD_READ(reader->ReadTime(&V_DATE(&value), &missing));
+        break;
+    case 15:
+        V_VT(&value) = VT_DATE;
+        QLD_READ(reader->ReadDateTime(&V_DATE(&value), &missing));
+        break;
+    case 11:
+    case 12:
+    case 13: {
+        // A copy of its own for every client: an arena pointer typed as one 16-bit unit would
+        // read as a number and could not be saved.
+        const wchar_t* text = nullptr;
+        QLD_READ_STRING(reader, arena, &text);
+        V_VT(&value) = VT_BSTR;
+        V_BSTR(&value) = text ? SysAllocString(text) : nullptr;
+        if (text && !V_BSTR(&value)) THROW_IF_FAILED(E_OUTOFMEMORY);
+        break;
+    }
+    default:
+        // Blobs (14) and types the engine does not number have no value this reader can hold.
+        return FALSE;
+    }
+    VariantClear(rawValue);
+    *rawValue = value;
+    return TRUE;
+}
+
 }  // namespace qld

@@ -30,6 +30,9 @@ namespace qld {
 
 bool BytesRemain(ITSLVReader* reader, const wchar_t* file, int line);
 HRESULT ReadString(ITSLVReader* reader, StringArena* arena, const wchar_t** field, VARIANT_BOOL* missing);
+// A raw value as the report engine's field-value type says, into *rawValue (replacing what it
+// held); FALSE for a missing value and for types no VARIANT here can hold (blobs, unknown).
+BOOL ReadRawValue(ITSLVReader* reader, StringArena* arena, LONG fieldValueType, VARIANT* rawValue);
 BOOL ReadOptionalString(ITSLVReader* reader, StringArena* arena, const wchar_t** field, const wchar_t* file, int line);
 
 inline bool Bit(unsigned value, int bit) { return ((value >> bit) & 1) != 0; }

@@ -24,6 +24,8 @@
 #include "src/QLDObjectModel/QLDLineObject.h"
 #include "src/QLDObjectModel/QLDLineObjectInstance.h"
 #include "src/QLDObjectModel/QLDMapObjectInstance.h"
+#include "src/QLDObjectModel/QLDParagraphElement.h"
+#include "src/QLDObjectModel/QLDTextObject.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDOleObjectInstance.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
@@ -156,6 +158,48 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
 
     case 26:
         return ReadDefinition<CQLDFieldObject>(this, reader, arena);
+    case 27:
+        return ReadDefinition<CQLDTextObject>(this, reader, arena);
+    case 28: {
+        auto text = std::make_unique<CQLDTextObject>();
+        if (!text->Read(reader, arena) || !GetCurrentReport(&report)) return FALSE;
+        openParagraphs_ = &text->Paragraphs();
+        report->AddReportObject(std::move(text));
+        return TRUE;
+    }
+    case 29:
+        openParagraphs_ = nullptr;
+        *skip = TRUE;
+        return TRUE;
+    case 30: {
+        auto paragraph = std::make_unique<CQLDParagraph>(this);
+        if (!paragraph->Read(reader) || !openParagraphs_) return FALSE;
+        openParagraphs_->push_back(std::move(paragraph));
+        return TRUE;
+    }
+    case 32: {
+        auto line = std::make_unique<CQLDTextLine>(arena);
+        CQLDParagraph* paragraph = LastParagraph();
+        if (!line->Read(reader) || !paragraph) return FALSE;
+        paragraph->AddTextLine(std::move(line));
+        return TRUE;
+    }
+    case 34: {
+        auto tabStop = std::make_unique<CQLDTabStop>();
+        return tabStop->Read(reader) && AddTabStop(std::move(tabStop));
+    }
+    case 35:
+    case 36: {
+        // A run that cannot be filed stays in the arena, which frees it with the rest.
+        _MWParagraphElement* run = nullptr;
+        BOOL read = tag == 35 ? CQLDTextElement::Read(reader, arena, &run) : CQLDTabElement::Read(reader, arena, &run);
+        return read && AppendParagraphElement(run);
+    }
+    case 95: {
+        auto tabUnit = std::make_unique<CQLDTabUnit>();
+        return tabUnit->Read(reader, arena) && AddTabUnit(std::move(tabUnit));
+    }
+
     case 48:
         return ReadInstance<CQLDFieldObjectInstance>(this, reader, arena);
     case 58: {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PageStreamSupport.h"
+#include "XmlSupport.h"
 #include "vellumark_internal.h"
 
 using namespace pagestream;
@@ -326,6 +327,71 @@ TEST_F(GraphicRecords, FlashParametersAndTheEmbeddedMovie) {
             EXPECT_EQ(mwImageFormatSWF, ImageFormat(0));
             EXPECT_EQ(30u, StreamSize(stream.Get()));
         }
+    }
+}
+
+TEST_F(GraphicRecords, EveryKindClonesEqualAndComesBackEqualFromXml) {
+    FlashInstanceRecord movie;
+    movie.common.definition = 5;
+    movie.imageId = 3;
+    movie.params = {{std::wstring(L"loop"), std::wstring(L"true")}};
+    struct Case {
+        const char* what;
+        std::function<void(Encoder&)> write;
+    };
+    const Case cases[] = {
+        {"blob", [](Encoder& e) { ImageInstance(kBlobInstance, 0, 1).write(e); }},
+        {"chart", [](Encoder& e) { ImageInstance(kChartInstance, 1, 1).write(e); }},
+        {"map", [](Encoder& e) { ImageInstance(kMapInstance, 2, 2).write(e); }},
+        {"OLE", [](Encoder& e) { ImageInstance(kOleInstance, 3, 2).write(e); }},
+        {"graphic", [](Encoder& e) { ImageInstance(kGraphicInstance, 4, 0).write(e); }},
+        {"Flash", [movie](Encoder& e) { movie.write(e); }},
+        {"line and box",
+         [](Encoder& e) {
+             DrawingInstanceRecord line;
+             line.definition = 6;
+             line.write(e);
+             DrawingInstanceRecord box;
+             box.tag = kBoxInstance;
+             box.definition = 7;
+             box.boxFlags = 2;
+             box.write(e);
+         }},
+    };
+    auto definitions = [](Encoder& e) {
+        for (uint16_t tag : {kBlobDefinition, kChartDefinition, kMapDefinition, kOleDefinition, kGraphicDefinition,
+                             kFlashDefinition})
+            GraphicDefinition(tag).write(e);
+        DrawingDefinitionRecord line;
+        line.objectName = Text(std::wstring(L"Rule"));
+        line.write(e);
+        DrawingDefinitionRecord box;
+        box.tag = kBoxDefinition;
+        box.write(e);
+        ImageRecord{kBitmapImage, 1, PictureBytes(100)}.write(e);
+        ImageRecord{kMetafileImage, 2, PictureBytes(50)}.write(e);
+        ImageRecord{kFlashImage, 3, PictureBytes(70)}.write(e);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Saved before anything read the pictures, the page keeps them.
+        ASSERT_EQ(S_OK, BuildPage(GraphicPage(definitions, c.write))) << LastErrorText();
+        HRESULT hr = E_FAIL;
+        ComPtr<IXMLDOMElement> saved = xmltest::Saved(page.Get(), &hr);
+        ASSERT_EQ(S_OK, hr) << LastErrorText();
+        ComPtr<ITMWPageObjectInstance> loaded =
+            xmltest::Loaded<ITMWPageObjectInstance>(CLSID_PageObjectInstance, saved.Get());
+        ASSERT_TRUE(loaded) << LastErrorText();
+        VARIANT_BOOL equal = VARIANT_FALSE;
+        ASSERT_EQ(S_OK, loaded->Equals(page.Get(), &equal)) << LastErrorText();
+        EXPECT_EQ(VARIANT_TRUE, equal);
+        // So does a clone.
+        ASSERT_EQ(S_OK, BuildPage(GraphicPage(definitions, c.write))) << LastErrorText();
+        ComPtr<ITMWPageObjectInstance> clone;
+        ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, clone.Put())) << LastErrorText();
+        equal = VARIANT_FALSE;
+        ASSERT_EQ(S_OK, clone->Equals(page.Get(), &equal)) << LastErrorText();
+        EXPECT_EQ(VARIANT_TRUE, equal);
     }
 }
 

@@ -29,6 +29,14 @@ enum Tag : uint16_t {
     kFieldFormat = 16,
     kStringFormat = 21,
     kFieldDefinition = 26,
+    kTextDefinition = 27,
+    kTextDefinitionWithParagraphs = 28,
+    kParagraphsEnd = 29,
+    kParagraph = 30,
+    kTextLine = 32,
+    kTabStop = 34,
+    kTextRun = 35,
+    kTabRun = 36,
     kSection = 46,
     kSectionEnd = 47,
     kFieldInstance = 48,
@@ -41,6 +49,7 @@ enum Tag : uint16_t {
     kSectionOptions = 92,
     kStyleSheetName = 93,
     kViewContext = 94,
+    kTabUnit = 95,
     kDebugInformation = 105,
     kReportPartBookmark = 107,
     kImageReportB = 111,
@@ -434,6 +443,114 @@ struct FieldInstanceRecord {
         e.end();
     }
 };
+
+// A text definition: tag 27, or 28 when paragraphs follow it (closed by tag 29).
+struct TextDefinitionRecord {
+    uint16_t tag = kTextDefinitionWithParagraphs;
+    DefinitionPart common;
+    std::optional<Text> toolTip, objectName;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        TrailingStrings(e, {&toolTip, &objectName}, false);
+        e.end();
+    }
+};
+
+struct ParagraphRecord {
+    int32_t horizontalAlignment = 1, firstLineIndent = 0, leftIndent = 0, rightIndent = 0;
+    std::optional<std::pair<int32_t, uint32_t>> lineSpacing;  // type, spacing
+    std::optional<int32_t> signedFirstLineIndent;
+    std::optional<uint8_t> flags;  // bit 0 right-to-left
+    void write(Encoder& e) const {
+        e.begin(kParagraph).i32(horizontalAlignment).i32(firstLineIndent).i32(leftIndent).i32(rightIndent);
+        int last = flags ? 3 : signedFirstLineIndent ? 2 : lineSpacing ? 1 : 0;
+        if (last >= 1) {
+            auto spacing = lineSpacing.value_or(std::pair<int32_t, uint32_t>(0, 1));
+            e.i32(spacing.first).u32(spacing.second);
+        }
+        if (last >= 2) e.i32(signedFirstLineIndent.value_or(firstLineIndent));
+        if (last >= 3) e.u8(*flags);
+        e.end();
+    }
+};
+
+struct TextLineRecord {
+    std::optional<int32_t> baseLine;
+    void write(Encoder& e) const {
+        e.begin(kTextLine);
+        if (baseLine) e.i32(*baseLine);
+        e.end();
+    }
+};
+
+struct TabStopRecord {
+    int32_t xOffset = 0, alignment = 1;
+    void write(Encoder& e) const { e.begin(kTabStop).i32(xOffset).i32(alignment).end(); }
+};
+
+struct TextRunRecord {
+    uint16_t fontColor = 0;
+    Text text = std::wstring(L"run");
+    std::optional<int32_t> characterSpacing;
+    // The flag group: flag byte (bit 0 right-to-left), character count and the two bit sets.
+    struct Flags {
+        uint8_t flags = 0;
+        uint16_t count = 0;
+        std::vector<uint8_t> join, whiteSpace;
+    };
+    std::optional<Flags> flagGroup;
+    std::optional<Text> hyperlink;
+    void write(Encoder& e) const {
+        e.begin(kTextRun).u16(fontColor).str(text);
+        int last = hyperlink ? 3 : flagGroup ? 2 : characterSpacing ? 1 : 0;
+        if (last >= 1) e.i32(characterSpacing.value_or(0));
+        if (last >= 2) {
+            Flags f = flagGroup.value_or(Flags{});
+            e.u8(f.flags).u16(f.count).bytes(f.join.data(), f.join.size()).bytes(f.whiteSpace.data(), f.whiteSpace.size());
+        }
+        if (last >= 3) e.str(*hyperlink);
+        e.end();
+    }
+};
+
+inline TextRunRecord TextRun(uint16_t fontColor, const std::wstring& text) {
+    TextRunRecord r;
+    r.fontColor = fontColor;
+    r.text = text;
+    return r;
+}
+
+struct TabRunRecord {
+    uint16_t fontColor = 0;
+    std::vector<uint8_t> unread;  // bytes the reader leaves
+    void write(Encoder& e) const { e.begin(kTabRun).u16(fontColor).bytes(unread.data(), unread.size()).end(); }
+};
+
+struct TabUnitRecord {
+    int32_t alignment = 1, position = 0;
+    uint16_t alignRunIndex = 0;
+    int32_t alignCharIndex = 0;
+    std::vector<uint16_t> visualToLogical;
+    std::optional<uint16_t> runCount;  // the count written, when it is not the array's
+    void write(Encoder& e) const {
+        e.begin(kTabUnit).i32(alignment).i32(position).u16(alignRunIndex).i32(alignCharIndex);
+        e.u16(runCount.value_or(static_cast<uint16_t>(visualToLogical.size())));
+        for (uint16_t v : visualToLogical) e.u16(v);
+        e.end();
+    }
+};
+
+inline TabUnitRecord TabUnitAt(int32_t alignment, int32_t position, uint16_t alignRunIndex, int32_t alignCharIndex,
+                               std::vector<uint16_t> visualToLogical) {
+    TabUnitRecord r;
+    r.alignment = alignment;
+    r.position = position;
+    r.alignRunIndex = alignRunIndex;
+    r.alignCharIndex = alignCharIndex;
+    r.visualToLogical = std::move(visualToLogical);
+    return r;
+}
 
 // The smallest stream that builds a page: report, font colour, object format, adornment,
 // page, printer info, report options, one section, end. A test changes a field or adds its

@@ -15,6 +15,7 @@
 #include "src/QLDObjectModel/QLDFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
+#include "src/QLDObjectModel/QLDParagraph.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
 #include "src/QLDObjectModel/QLDReport.h"
@@ -24,9 +25,11 @@
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
 #include "src/QLDObjectModel/QLDStringFormat.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
+#include "src/QLDObjectModel/QLDTextObject.h"
 #include "src/QLDObjectModel/QLDTotallerNodeID.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
 #include "tests/support/TestSupport.h"
+#include "vellumark_internal.h"
 
 using namespace streamtest;
 using test::ComPtr;
@@ -537,6 +540,216 @@ TEST_F(PageStreamReading, BuildingAFieldLeavesItsRecordAsItWas) {
     ASSERT_EQ(S_OK, first->Equals(second.Get(), &equal));
     EXPECT_EQ(VARIANT_TRUE, equal);
     EXPECT_NE(first.Get(), second.Get());
+}
+
+// Text records: a definition with paragraphs (tag 28) opens the container they fill.
+class TextRecordReading : public PageStreamReading {
+protected:
+    // Parses a page whose report holds one text definition followed by what write adds.
+    HRESULT ParseText(std::function<void(Encoder&)> write) {
+        MinimalPage p;
+        p.afterReport = [write](Encoder& e) {
+            TextDefinitionRecord{}.write(e);
+            write(e);
+        };
+        HRESULT hr = Parse(p);
+        if (SUCCEEDED(hr)) hr = factory->CreateSharedObjects();
+        return hr;
+    }
+    CQLDParagraph* Paragraph(size_t i = 0) {
+        CQLDReport* report = nullptr;
+        CQLDReportObject* definition = nullptr;
+        if (!factory->GetCurrentReport(&report) || !report->GetReportObject(0, &definition)) return nullptr;
+        auto& paragraphs = static_cast<CQLDTextObject*>(definition)->Paragraphs();
+        return i < paragraphs.size() ? paragraphs[i].get() : nullptr;
+    }
+};
+
+std::vector<std::wstring> TextsOf(const _MWParagraphElement* run) {
+    std::vector<std::wstring> texts;
+    for (; run; run = run->pNext) texts.push_back(run->isTabElement ? L"<tab>" : TextOf(run->pText));
+    return texts;
+}
+
+TEST_F(TextRecordReading, RunsGoToTheLineUntilItHasATabUnitThenToItsLastTabUnit) {
+    ASSERT_EQ(S_OK, ParseText([](Encoder& e) {
+        ParagraphRecord{}.write(e);
+        TextLineRecord{12}.write(e);
+        TextRun(0, L"a").write(e);
+        TextRun(0, L"b").write(e);
+        TabUnitAt(3, 720, 1, 2, {1, 0}).write(e);
+        TabRunRecord{0, {9, 9}}.write(e);
+        TextRun(0, L"c").write(e);
+        TabUnitRecord{}.write(e);
+        TextRun(5, L"d").write(e);
+        e.record(kParagraphsEnd);
+    }));
+    CQLDParagraph* paragraph = Paragraph();
+    ASSERT_TRUE(paragraph);
+    ASSERT_EQ(1u, paragraph->TextLineCount());
+    CQLDTextLine* line = paragraph->TextLine(0);
+    EXPECT_EQ(12, line->BaseLine());
+    EXPECT_EQ((std::vector<std::wstring>{L"a", L"b"}), TextsOf(line->FirstRun()));
+    ASSERT_EQ(2u, line->TabUnitCount());
+    EXPECT_EQ((std::vector<std::wstring>{L"<tab>", L"c"}), TextsOf(line->TabUnit(0)->FirstRun()));
+    EXPECT_EQ((std::vector<std::wstring>{L"d"}), TextsOf(line->TabUnit(1)->FirstRun()));
+    EXPECT_EQ(3, line->TabUnit(0)->Alignment());
+    EXPECT_EQ(720, line->TabUnit(0)->Position());
+    EXPECT_EQ(2, line->TabUnit(0)->RunCount());
+    EXPECT_EQ(1, line->TabUnit(0)->VisualToLogical()[0]);
+    EXPECT_EQ(nullptr, factory->OpenParagraphContainer()) << "tag 29 closes it";
+
+    // The built line and tab units point at the same chains, with the shared font colours.
+    ComPtr<ITMWRuntimeParagraph> built;
+    ASSERT_TRUE(paragraph->CreateObject(built.Put()));
+    ComPtr<ITMWTextLines> lines;
+    ASSERT_EQ(S_OK, built->get_TextLines(lines.Put()));
+    ComPtr<ITMWTextLine> builtLine;
+    ASSERT_EQ(S_OK, lines->get_Item(0, builtLine.Put()));
+    ComPtr<ITMWTextLineEx> lineEx;
+    ASSERT_EQ(S_OK, builtLine.As(lineEx));
+    _MWParagraphElement* runs = nullptr;
+    lineEx->getParagraphElements(&runs);
+    EXPECT_EQ(line->FirstRun(), runs);
+    ComPtr<ITMWRuntimeFontColor> shared;
+    factory->GetFontColorObject(0, shared.Put());
+    EXPECT_EQ(shared.Get(), runs->pFontColor);
+    ComPtr<ITMWTabUnits> tabUnits;
+    ASSERT_EQ(S_OK, builtLine->get_TabUnits(tabUnits.Put()));
+    LONG count = 0;
+    tabUnits->get_Count(&count);
+    ASSERT_EQ(2, count);
+    ComPtr<ITMWTabUnit> second;
+    tabUnits->get_Item(1, second.Put());
+    ComPtr<ITMWTabUnitEx> secondEx;
+    ASSERT_EQ(S_OK, second.As(secondEx));
+    secondEx->getParagraphElements(&runs);
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(nullptr, runs->pFontColor) << "font colour 5 is beyond the list";
+    ULONG size = 99;
+    LONG* order = nullptr;
+    secondEx->getVisualToLogical(&size, &order);
+    EXPECT_EQ(0u, size);
+}
+
+TEST_F(TextRecordReading, ATextRunsFlagGroupGivesOneEntryPerCharacter) {
+    TextRunRecord full{2, std::wstring(L"abcdefghij"), 40,
+                       TextRunRecord::Flags{1, 10, {0xFF, 0x02}, {0x00, 0xFD}}, Text(std::wstring(L"https://x"))};
+    TextRunRecord bare{0, std::wstring(L"plain"), std::nullopt, std::nullopt, std::nullopt};
+    ASSERT_EQ(S_OK, ParseText([&](Encoder& e) {
+        ParagraphRecord{}.write(e);
+        TextLineRecord{}.write(e);
+        full.write(e);
+        bare.write(e);
+    }));
+    const _MWParagraphElement* run = Paragraph()->TextLine(0)->FirstRun();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(2, run->reserved);
+    EXPECT_EQ(40u, run->CharacterSpacing);
+    EXPECT_EQ(1, run->RightToLeftReading);
+    ASSERT_EQ(10u, run->arraySize);
+    const char join[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    const char white[] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(join[i], run->pNeedsToJoinTheNext[i]) << i;
+        EXPECT_EQ(white[i], run->pIsWhiteSpace[i]) << i;
+    }
+    EXPECT_EQ(L"https://x", TextOf(run->pEmbeddedHyperlink));
+    EXPECT_EQ(0, run->isTabElement);
+
+    run = run->pNext;
+    ASSERT_TRUE(run);
+    EXPECT_EQ(L"plain", TextOf(run->pText));
+    EXPECT_EQ(0u, run->CharacterSpacing);
+    EXPECT_EQ(0, run->RightToLeftReading);
+    EXPECT_EQ(0u, run->arraySize);
+    EXPECT_EQ(nullptr, run->pNeedsToJoinTheNext);
+    EXPECT_EQ(nullptr, run->pIsWhiteSpace);
+    EXPECT_EQ(nullptr, run->pEmbeddedHyperlink);
+    EXPECT_EQ(nullptr, run->pNext);
+}
+
+TEST_F(TextRecordReading, ParagraphIndentsSpacingAndTabStops) {
+    ASSERT_EQ(S_OK, ParseText([](Encoder& e) {
+        ParagraphRecord signedIndent{3, 50, 10, 20, std::make_pair(1, 0xFFFFFFFFu), -200, 1};
+        signedIndent.write(e);
+        TabStopRecord{1440, 3}.write(e);
+        ParagraphRecord{2, 30, 0, 0, std::nullopt, std::nullopt, std::nullopt}.write(e);
+    }));
+    struct Expected {
+        LONG alignment, firstLine;
+        QvLineSpacingTypeEnum spacingType;
+        double spacing;
+        VARIANT_BOOL rightToLeft;
+        LONG tabStops;
+    };
+    // Without the spacing pair the indent object keeps its own single spacing.
+    const Expected expected[] = {{3, -200, QvLineSpacingTypeEnum(1), 4294967295.0, VARIANT_TRUE, 1},
+                                 {2, 30, QvLineSpacingTypeEnum(0), 1.0, VARIANT_FALSE, 0}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ComPtr<ITMWRuntimeParagraph> built;
+        ASSERT_TRUE(Paragraph(i)->CreateObject(built.Put()));
+        QvAlignmentEnum alignment{};
+        built->get_HorizontalAlignment(&alignment);
+        EXPECT_EQ(expected[i].alignment, alignment);
+        VARIANT_BOOL rightToLeft = VARIANT_TRUE;
+        built->get_RightToLeftReading(&rightToLeft);
+        EXPECT_EQ(expected[i].rightToLeft, rightToLeft);
+        ComPtr<ITMWIndentAndSpacingFormat> indent;
+        ASSERT_EQ(S_OK, built->get_IndentAndSpacingFormat(indent.Put()));
+        LONG v = 0;
+        indent->get_FirstLineIndent(&v);
+        EXPECT_EQ(expected[i].firstLine, v);
+        QvLineSpacingTypeEnum type{};
+        indent->get_LineSpacingType(&type);
+        EXPECT_EQ(expected[i].spacingType, type);
+        double spacing = 0;
+        indent->get_LineSpacing(&spacing);
+        EXPECT_EQ(expected[i].spacing, spacing);
+        ComPtr<ITMWTabStops> tabStops;
+        ASSERT_EQ(S_OK, built->get_TabStops(tabStops.Put()));
+        LONG count = -1;
+        tabStops->get_Count(&count);
+        EXPECT_EQ(expected[i].tabStops, count);
+    }
+    EXPECT_EQ(1440, Paragraph(0)->TabStop(0)->XOffset());
+    EXPECT_EQ(3, Paragraph(0)->TabStop(0)->Alignment());
+}
+
+TEST_F(TextRecordReading, TextRecordsWithoutTheirParentRejectTheStream) {
+    struct Case {
+        const char* name;
+        std::function<void(Encoder&)> write;
+    };
+    const Case cases[] = {
+        {"paragraph after the container closed", [](Encoder& e) { e.record(kParagraphsEnd); ParagraphRecord{}.write(e); }},
+        {"line without a paragraph", [](Encoder& e) { TextLineRecord{}.write(e); }},
+        {"tab stop without a paragraph", [](Encoder& e) { TabStopRecord{}.write(e); }},
+        {"run without a line", [](Encoder& e) { ParagraphRecord{}.write(e); TextRunRecord{}.write(e); }},
+        {"tab run without a line", [](Encoder& e) { ParagraphRecord{}.write(e); TabRunRecord{}.write(e); }},
+        {"tab unit without a line", [](Encoder& e) { ParagraphRecord{}.write(e); TabUnitRecord{}.write(e); }},
+        {"tab unit cut inside its array",
+         [](Encoder& e) {
+             ParagraphRecord{}.write(e);
+             TextLineRecord{}.write(e);
+             TabUnitRecord{1, 0, 0, 0, {4}, 3}.write(e);
+         }},
+        {"run cut inside its flag group",
+         [](Encoder& e) {
+             ParagraphRecord{}.write(e);
+             TextLineRecord{}.write(e);
+             TextRunRecord{0, std::wstring(L"abc"), 0, TextRunRecord::Flags{0, 9, {0xFF}, {}}, std::nullopt}.write(e);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(E_FAIL, ParseText(c.write));
+    }
+    // A run with no container at all.
+    Encoder e;
+    TextRunRecord{}.write(e);
+    EXPECT_EQ(E_FAIL, Parse(e));
 }
 
 }  // namespace

@@ -1,0 +1,344 @@
+// The stream roads: valid page streams that the test encoder builds, one or more for every
+// record kind, with bits and bytes flipped, cut at any byte, declared lengths changed, tags
+// swapped, records duplicated, moved, repeated and dropped, and counts and indexes set to the
+// values that break readers, handed to the page-format factory. A page that comes back is then
+// read through, saved, cloned and compared. The group-tree factory is reached by name through
+// its dispatch interface once it offers GetGroupTree.
+#include <cstring>
+#include <functional>
+
+#include "bench/fuzz/Fuzz.h"
+#include "bench/fuzz/ObjectWalk.h"
+#include "comkit/ComPtr.h"
+#include "tests/encoder/StreamEncoder.h"
+#include "vellumark.h"
+
+using comkit::ComPtr;
+
+namespace fuzz {
+
+namespace {
+
+using namespace streamtest;
+
+using Bytes = std::vector<uint8_t>;
+
+struct StreamSeed {
+    std::string name;
+    Bytes bytes;
+};
+
+// One page stream per record kind (the minimal page with that record added), and a rich one.
+std::vector<StreamSeed> PageSeeds() {
+    std::vector<StreamSeed> seeds;
+    auto add = [&](const char* name, const std::function<void(MinimalPage&)>& change) {
+        MinimalPage page;
+        change(page);
+        seeds.push_back({name, page.encode().data()});
+    };
+    add("minimal page", [](MinimalPage&) {});
+    add("no end tag", [](MinimalPage& p) { p.endTag = false; });
+    add("no printer information or report options", [](MinimalPage& p) {
+        p.printerInfo.reset();
+        p.reportOptions.reset();
+    });
+    add("group sections", [](MinimalPage& p) {
+        SectionRecord header;
+        header.code = SectionRecord::GroupHeader;
+        header.nodeId = 1;
+        header.definition = 2;
+        header.options = 1;
+        header.unkept = 0;
+        header.flags = 3;
+        header.extraNodeId = 2;
+        header.replacingNodeId = 3;
+        SectionRecord footer = header;
+        footer.code = SectionRecord::GroupFooter;
+        footer.underlay = true;
+        p.sections = {header, SectionRecord{}, footer};
+    });
+    add("every section kind", [](MinimalPage& p) {
+        p.sections.clear();
+        for (uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
+            SectionRecord s;
+            s.code = code;
+            s.nodeId = code;
+            s.definition = code;
+            p.sections.push_back(s);
+        }
+    });
+    add("font colour with every field", [](MinimalPage& p) {
+        p.fontColor.secondName = std::wstring(L"Courier New");
+        p.fontColor.style = 0x0E;
+        p.fontColor.flag = 1;
+        p.fontColor.overriddenInfo = 0xFFFFFFFF;
+    });
+    add("object format with every field", [](MinimalPage& p) {
+        p.objectFormat.rotation = 90;
+        p.objectFormat.styleSheet = 0;
+        p.objectFormat.overriddenInfo = 7;
+        p.objectFormat.verticalAlignment = 2;
+    });
+    add("adornment with every field", [](MinimalPage& p) {
+        p.adornment.flags = 5;
+        p.adornment.corners = std::make_pair(100, 200);
+        p.adornment.overriddenInfo = 3;
+    });
+    add("view context and debug information", [](MinimalPage& p) {
+        p.afterPage = [](Encoder& e) {
+            ViewContextRecord view;
+            view.containingGroupPath = std::wstring(L"0-1-2");
+            view.containingGroupName = std::wstring(L"Inner");
+            view.write(e);
+            DebugInformationRecord debug;
+            debug.dataDateTimeStamp = std::wstring(L"2026-12-29 10:00");
+            debug.write(e);
+        };
+    });
+    add("field and string formats", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            FieldFormatRecord{}.write(e);
+            StringFormatRecord format;
+            format.firstLineIndent = 360;
+            format.write(e);
+            FieldFormatRecord{}.write(e);
+        };
+    });
+    add("printer information with flags", [](MinimalPage& p) { p.printerInfo->flags = 3; });
+    add("totaller node ids", [](MinimalPage& p) {
+        p.afterSections = [](Encoder& e) {
+            TotallerNodeIDRecord plain;
+            plain.path = {0, 1, 2};
+            plain.groupName = std::wstring(L"Region");
+            plain.write(e);
+            TotallerNodeIDRecord withPath;
+            withPath.path = {3};
+            withPath.groupNamePath = Text(std::wstring(L"Region/City"));
+            withPath.write(e);
+        };
+    });
+    add("section objects, style sheets and section options", [](MinimalPage& p) {
+        p.afterPage = [](Encoder& e) {
+            SectionObjectRecord(std::wstring(L"Section1")).write(e);
+            StyleSheetNameRecord(std::wstring(L"Sheet")).write(e);
+            SectionObjectRecord(std::nullopt).write(e);
+            SectionOptionsRecord{}.write(e);
+        };
+    });
+    add("records the reader steps over", [](MinimalPage& p) {
+        p.afterSections = [](Encoder& e) {
+            for (uint16_t tag : {kPageLeftUnread, kSectionEnd, kGridEnd, kImageReportB, kOleDefinitionsIgnored,
+                                 kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead})
+                e.begin(tag).u32(1).u32(2).end();
+        };
+    });
+    add("two pages", [](MinimalPage& p) {
+        p.afterSections = [](Encoder& e) {
+            PageRecord second;
+            second.pageNumber = 2;
+            second.write(e);
+            SectionRecord{}.write(e);
+        };
+    });
+    return seeds;
+}
+
+const uint16_t kKnownTags[] = {kEnd, kReport, kPage, kPageLeftUnread, kFontColor, kObjectFormat, kAdornment,
+                               kFieldFormat, kStringFormat, kSection, kSectionEnd, kGridEnd, kTotallerNodeID,
+                               kPrinterInfo, kReportOptions, kSectionObject, kSectionOptions, kStyleSheetName,
+                               kViewContext, kDebugInformation, kImageReportB, kOleDefinitionsIgnored,
+                               kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead};
+
+struct Record {
+    size_t at, length;  // header offset; header and body
+};
+
+std::vector<Record> Records(const Bytes& b) {
+    std::vector<Record> records;
+    size_t p = 0;
+    while (p + 6 <= b.size()) {
+        uint32_t length;
+        std::memcpy(&length, &b[p + 2], 4);
+        if (length > b.size() - p - 6) break;
+        records.push_back({p, 6 + static_cast<size_t>(length)});
+        p += 6 + length;
+    }
+    return records;
+}
+
+void Put16(Bytes& b, size_t at, uint16_t v) {
+    if (at + 2 <= b.size()) std::memcpy(&b[at], &v, 2);
+}
+void Put32(Bytes& b, size_t at, uint32_t v) {
+    if (at + 4 <= b.size()) std::memcpy(&b[at], &v, 4);
+}
+
+class StreamRoad : public Road {
+public:
+    const char* Name() const override { return "stream"; }
+
+    void Prepare() override {
+        seeds_ = PageSeeds();
+    }
+
+    size_t SeedCount() const override { return seeds_.size(); }
+
+private:
+    void Mutate(Bytes& b, Rng& rng, std::string* log) {
+        std::vector<Record> records = Records(b);
+        auto note = [&](const std::string& text) {
+            if (log) *log += "  " + text + "\n";
+        };
+        auto pickRecord = [&]() -> const Record* { return records.empty() ? nullptr : &records[rng.Below(records.size())]; };
+        switch (rng.Below(11)) {
+        case 0: {
+            size_t flips = 1 + rng.Below(8);
+            for (size_t i = 0; i < flips && !b.empty(); ++i) {
+                size_t at = rng.Below(b.size());
+                unsigned bit = static_cast<unsigned>(rng.Below(8));
+                note("flip bit " + std::to_string(bit) + " of byte " + std::to_string(at));
+                b[at] ^= static_cast<uint8_t>(1u << bit);
+            }
+            break;
+        }
+        case 1: {
+            if (b.empty()) break;
+            size_t at = rng.Below(b.size());
+            const uint8_t values[] = {0, 0xFF, 0x7F, 0x80, 1};
+            uint8_t v = rng.Chance(50) ? values[rng.Below(5)] : static_cast<uint8_t>(rng.Next());
+            note("byte " + std::to_string(at) + " = " + std::to_string(v));
+            b[at] = v;
+            break;
+        }
+        case 2: {
+            size_t at = rng.Below(b.size() + 1);
+            note("cut at " + std::to_string(at) + " of " + std::to_string(b.size()));
+            b.resize(at);
+            break;
+        }
+        case 3: {
+            const Record* r = pickRecord();
+            if (!r) break;
+            uint32_t body = static_cast<uint32_t>(r->length - 6);
+            const uint32_t lengths[] = {0, body - 1, body + 1, 0xFFFFFFFF, 0x7FFFFFFF,
+                                        static_cast<uint32_t>(b.size() - r->at - 6 + 1), body * 2, 1};
+            uint32_t length = lengths[rng.Below(8)];
+            note("declared length of the record at " + std::to_string(r->at) + " = " + std::to_string(length));
+            Put32(b, r->at + 2, length);
+            break;
+        }
+        case 4: {
+            const Record* r = pickRecord();
+            if (!r) break;
+            uint16_t tag = rng.Chance(80) ? kKnownTags[rng.Below(sizeof kKnownTags / sizeof *kKnownTags)]
+                                          : static_cast<uint16_t>(rng.Next());
+            note("tag of the record at " + std::to_string(r->at) + " = " + std::to_string(tag));
+            Put16(b, r->at, tag);
+            break;
+        }
+        case 5: {
+            const Record* r = pickRecord();
+            if (!r) break;
+            size_t times = rng.Chance(70) ? 1 : 2 + rng.Below(60);
+            note("record at " + std::to_string(r->at) + " repeated " + std::to_string(times) + " times");
+            Bytes copy(b.begin() + r->at, b.begin() + r->at + r->length);
+            for (size_t i = 0; i < times; ++i) b.insert(b.begin() + r->at + r->length, copy.begin(), copy.end());
+            break;
+        }
+        case 6: {
+            const Record* r = pickRecord();
+            const Record* to = pickRecord();
+            if (!r || !to || r == to) break;
+            note("record at " + std::to_string(r->at) + " moved before " + std::to_string(to->at));
+            Bytes copy(b.begin() + r->at, b.begin() + r->at + r->length);
+            size_t target = to->at;
+            b.erase(b.begin() + r->at, b.begin() + r->at + r->length);
+            if (target > r->at) target -= r->length;
+            b.insert(b.begin() + target, copy.begin(), copy.end());
+            break;
+        }
+        case 7: {
+            const Record* r = pickRecord();
+            if (!r) break;
+            note("record at " + std::to_string(r->at) + " dropped");
+            b.erase(b.begin() + r->at, b.begin() + r->at + r->length);
+            break;
+        }
+        case 8:
+        case 9: {
+            // Counts, indexes and string lengths inside a body.
+            const Record* r = pickRecord();
+            if (!r || r->length <= 6) break;
+            size_t offset = rng.Below(r->length - 6);
+            const uint32_t values[] = {0, 0xFFFFFFFF, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 1, 0x10000};
+            uint32_t v = values[rng.Below(8)];
+            bool wide = rng.Chance(60);
+            note(std::string(wide ? "32" : "16") + "-bit value at body offset " + std::to_string(offset) +
+                 " of the record at " + std::to_string(r->at) + " = " + std::to_string(v));
+            if (wide)
+                Put32(b, r->at + 6 + offset, v);
+            else
+                Put16(b, r->at + 6 + offset, static_cast<uint16_t>(v));
+            break;
+        }
+        default: {
+            size_t n = 1 + rng.Below(64);
+            note("garbage of " + std::to_string(n) + " bytes at the end");
+            for (size_t i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(rng.Next()));
+        }
+        }
+    }
+
+    Outcome Case(uint64_t caseSeed, std::string* log) override {
+        Outcome outcome;
+        Rng rng(caseSeed);
+        const StreamSeed& seed = seeds_[rng.Below(seeds_.size())];
+        if (log) *log += "seed: " + seed.name + " (" + std::to_string(seed.bytes.size()) + " bytes)\n";
+        Bytes bytes = seed.bytes;
+        for (size_t i = 0, n = 1 + rng.Below(3); i < n; ++i) Mutate(bytes, rng, log);
+        if (log) {
+            static const char digits[] = "0123456789abcdef";
+            std::string hex;
+            for (uint8_t c : bytes) hex += std::string(1, digits[c >> 4]) + digits[c & 15];
+            *log += "stream: " + hex + "\n";
+        }
+        if (log) return outcome;  // told, not run
+        // A factory per case, as a host that makes one per page; none is alive between cases.
+        ComPtr<ITMWQLDFactory> factory;
+        CoCreateInstance(CLSID_QLDFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLDFactory, factory.PutVoid());
+        if (!factory) {
+            outcome.hr = E_UNEXPECTED;
+            outcome.detail = "no page-format factory";
+            return outcome;
+        }
+        VARIANT data;
+        VariantInit(&data);
+        V_VT(&data) = VT_ARRAY | VT_UI1;
+        V_ARRAY(&data) = ToSafeArray(bytes);
+        ComPtr<ITMWPageObjectInstance> page;
+        SetErrorInfo(0, nullptr);
+        bool localised = rng.Chance(20);
+        {
+            LibraryClock clock(&outcome);
+            outcome.hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
+                                   : factory->GetPageObject(data, page.Put());
+        }
+        VariantClear(&data);
+        if (FAILED(outcome.hr)) {
+            TakeErrorInfo(outcome.hr, "GetPageObject", &outcome);
+        } else if (page) {
+            ComPtr<IDispatch> d;
+            if (SUCCEEDED(page->QueryInterface(IID_IDispatch, d.PutVoid()))) walk_.Exercise(d.Get(), &outcome);
+        }
+        return outcome;
+    }
+
+    ObjectWalk walk_;
+    std::vector<StreamSeed> seeds_;
+};
+
+}  // namespace
+
+std::unique_ptr<Road> MakeStreamRoad() { return std::make_unique<StreamRoad>(); }
+
+}  // namespace fuzz
