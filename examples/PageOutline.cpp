@@ -22,8 +22,8 @@ using namespace streamtest;
 namespace {
 
 // The definitions of the sample's report, in the report's order.
-enum SampleDefinition : uint16_t { kRegion, kAmount, kPhoto, kSalesChart, kSalesMap, kLogo, kIntro, kStamp, kRule,
-                                   kFrame };
+enum SampleDefinition : uint16_t { kRegion, kAmount, kTitle, kPhoto, kSalesChart, kSalesMap, kLogo, kIntro, kStamp,
+                                   kRule, kFrame };
 
 // A field instance at (x, y) in its section, showing text.
 FieldInstanceRecord Field(uint16_t definition, int32_t x, int32_t y, int32_t width, const std::wstring& text) {
@@ -74,6 +74,10 @@ Encoder SampleStream() {
         amount.fieldValueType = 7;  // currency
         amount.objectName = Text(std::wstring(L"Amount"));
         amount.write(e);
+        TextDefinitionRecord title;
+        title.tag = kTextDefinition;
+        title.objectName = Text(std::wstring(L"Title"));
+        title.write(e);
         const uint16_t graphics[] = {kBlobDefinition, kChartDefinition, kMapDefinition, kOleDefinition,
                                      kFlashDefinition, kGraphicDefinition};
         const wchar_t* names[] = {L"Photo1", L"SalesChart", L"SalesMap", L"Logo", L"Intro", L"Stamp"};
@@ -123,7 +127,21 @@ Encoder SampleStream() {
     p.sections.clear();
     p.afterSections = [section](Encoder& e) {
         section(SectionRecord::PageHeader, 720, 720, 0).write(e);
-        Field(kRegion, 0, 200, 6000, L"Quarterly sales").write(e);
+        // The title: a text object with one paragraph of one line, "Quarterly" then a tab and " sales".
+        TextInstanceRecord title;
+        title.tag = kTextInstanceWithParagraphs;
+        title.common.definition = kTitle;
+        title.common.flags |= InstancePart::OwnGeometry;
+        title.common.width = 5760;
+        title.common.height = 360;
+        title.write(e);
+        ParagraphRecord{}.write(e);
+        TextLineRecord{280}.write(e);
+        TextRun(0, L"Quarterly").write(e);
+        TabUnitAt(1, 2880, 0, 0, {0}).write(e);
+        TabRunRecord{}.write(e);
+        TextRun(0, L" sales").write(e);
+        e.record(kTextInstanceParagraphsEnd);
         Field(kRegion, 7200, 200, 2880, L"Page 2 of 5").write(e);
         section(SectionRecord::GroupHeader, 1440, 360, 1).write(e);
         Field(kRegion, 0, 60, 2880, L"Europe").write(e);
@@ -203,6 +221,9 @@ const wchar_t* ObjectKindName(MwObjectInstanceKindEnum kind) {
     switch (kind) {
     case mwObjectInstanceKindFieldObject: return L"field";
     case mwObjectInstanceKindFieldObjectInGrid: return L"field in a grid";
+    case mwObjectInstanceKindNumericFieldObject: return L"numeric field";
+    case mwObjectInstanceKindTextObject: return L"text";
+    case mwObjectInstanceKindStringFieldObject: return L"string field";
     case mwObjectInstanceKindOleObject: return L"OLE object";
     case mwObjectInstanceKindChartObject: return L"chart";
     case mwObjectInstanceKindBlobFieldObject: return L"picture";

@@ -15,6 +15,7 @@
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
 #include "src/QLDObjectModel/QLDReport.h"
+#include "src/QLDObjectModel/QLDReportObjectInstance.h"
 #include "src/QLDObjectModel/QLDReportOptions.h"
 #include "src/QLDObjectModel/QLDSectionInstance.h"
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
@@ -112,9 +113,19 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
             vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
         }
         THROW_IF_FAILED(hr);
-        THROW_IF_FAILED(CreateSharedObjects());
+        if (FAILED(CreateSharedObjects()))
+            vask::ThrowComError(0, E_FAIL, L"A shared border or font colour could not be built from its record.",
+                                VASK_FILE, __LINE__, nullptr);
         ComPtr<ITMWPageObjectInstance> page;
-        THROW_IF_FAILED(BuildPageObject(page.Put()));
+        hr = BuildPageObject(page.Put());
+        if (hr == E_FAIL) {
+            // Say which part of the page was missing or could not be built.
+            const wchar_t* text = !printerInfo_     ? L"The page stream holds no printer information."
+                                  : !reportOptions_ ? L"The page stream holds no report options."
+                                                    : L"A section or report object could not be built from its record.";
+            vask::ThrowComError(0, E_FAIL, text, VASK_FILE, __LINE__, nullptr);
+        }
+        THROW_IF_FAILED(hr);
         *ppPageObject = page.Detach();
         return S_OK;
     });
@@ -133,6 +144,7 @@ void CQLDFactory::Reset() {
     fieldFormats_.clear();
     styleSheets_.clear();
     sectionOptions_.clear();
+    orphans_.clear();
     pages_.clear();
     reports_.clear();
     borders_.clear();

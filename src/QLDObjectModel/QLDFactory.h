@@ -25,6 +25,7 @@ class CQLDObjectFormat;
 class CQLDPageObjectInstance;
 class CQLDPrinterInfo;
 class CQLDReport;
+class CQLDReportObjectInstance;
 class CQLDReportOptions;
 class CQLDSectionInstance;
 class CQLDSectionOptionsInstance;
@@ -125,6 +126,9 @@ private:
     List<CQLDSectionOptionsInstance> sectionOptions_;
     List<CQLDReport> reports_;
     List<CQLDPageObjectInstance> pages_;
+    // Records that no parent took (a text cell outside any grid); kept until the next reset,
+    // since one of them may hold the open paragraph container.
+    List<CQLDReportObjectInstance> orphans_;
     std::vector<comkit::ComPtr<ITMWRuntimeBorder>> borders_;
     std::vector<comkit::ComPtr<ITMWRuntimeFontColor>> fontColorObjects_;
     CQLDSectionInstance* openSection_ = nullptr;

@@ -1,6 +1,7 @@
 #include "src/QLDObjectModel/QLDFieldObjectInstance.h"
 
 #include "src/FieldObjectInstance.h"
+#include "src/NumericFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
 #include "src/QLDObjectModel/QLDFieldObject.h"
@@ -89,12 +90,31 @@ comkit::ComPtr<ITMWReportObjectInstance> CQLDFieldObjectInstance::NewPlainObject
 }
 
 comkit::ComPtr<ITMWReportObjectInstance> CQLDFieldObjectInstance::NewNumericObject() const {
-    vask::ThrowComError(0, E_NOTIMPL, L"Numeric field objects cannot be built yet.", VASK_FILE, __LINE__, nullptr);
+    return QLD_NEW_OBJECT(CNumericFieldObjectInstance, ITMWNumericFieldObjectInstance);
+}
+
+BOOL CQLDFieldObjectInstance::ApplyNumericAffixes(ITMWReportObjectInstance* object) const {
+    if (!object) return FALSE;
+    comkit::ComPtr<ITMWNumericFieldObjectInstanceEx> numeric;
+    THROW_IF_FAILED(object->QueryInterface(IID_ITMWNumericFieldObjectInstanceEx, numeric.PutVoid()));
+    auto text = [this](int i) { return const_cast<LPWSTR>(affixes_[i]); };
+    THROW_IF_FAILED(numeric->setFixedLeft(text(kFixedLeft)));
+    THROW_IF_FAILED(numeric->setFixedLeftReserve(text(kFixedLeftReserve)));
+    THROW_IF_FAILED(numeric->setFixedRight(text(kFixedRight)));
+    THROW_IF_FAILED(numeric->setFixedRightReserve(text(kFixedRightReserve)));
+    THROW_IF_FAILED(numeric->setLeftFill(text(kLeftFill)));
+    THROW_IF_FAILED(numeric->setRightFill(text(kRightFill)));
+    THROW_IF_FAILED(numeric->setPrefix(text(kPrefix)));
+    THROW_IF_FAILED(numeric->setPrefixReserve(text(kPrefixReserve)));
+    THROW_IF_FAILED(numeric->setSuffix(text(kSuffix)));
+    THROW_IF_FAILED(numeric->setSuffixReserve(text(kSuffixReserve)));
+    return TRUE;
 }
 
 BOOL CQLDFieldObjectInstance::CreateObject(ITMWReportObjectInstance** out) {
     if (!out) return FALSE;
     comkit::ComPtr<ITMWReportObjectInstance> object = NewFieldObject();
+    if (hasNumericAffixes_ && !ApplyNumericAffixes(object.Get())) return FALSE;
     if (!ApplyCommonProperties(object.Get())) return FALSE;
     *out = object.Detach();
     return TRUE;

@@ -20,6 +20,7 @@ public:
     virtual BOOL ReadFieldPart(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena);
     BOOL ReadNumericAffixes(ITSLVReader* reader, StringArena* arena);
     BOOL ReadValue(ITSLVReader* reader, StringArena* arena);
+    BOOL ApplyNumericAffixes(ITMWReportObjectInstance* object) const;
 
     const CQLDFieldObject* FieldDefinition() const;
     const CQLDFieldFormat* FieldFormat() const { return fieldFormat_; }

@@ -25,7 +25,9 @@
 #include "src/QLDObjectModel/QLDLineObjectInstance.h"
 #include "src/QLDObjectModel/QLDMapObjectInstance.h"
 #include "src/QLDObjectModel/QLDParagraphElement.h"
+#include "src/QLDObjectModel/QLDTextInstanceInGridObjectInstance.h"
 #include "src/QLDObjectModel/QLDTextObject.h"
+#include "src/QLDObjectModel/QLDTextObjectInstance.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDOleObjectInstance.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
@@ -202,6 +204,31 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
 
     case 48:
         return ReadInstance<CQLDFieldObjectInstance>(this, reader, arena);
+    case 49:
+    case 51: {
+        auto text = std::make_unique<CQLDTextObjectInstance>();
+        if (!text->Read(this, reader, arena) || !openSection_) return FALSE;
+        if (tag == 49) openParagraphs_ = &text->Paragraphs();
+        openSection_->AddObjectInstance(std::move(text));
+        return TRUE;
+    }
+    case 50:
+    case 60:
+        openParagraphs_ = nullptr;
+        *skip = TRUE;
+        return TRUE;
+    case 59: {
+        // Outside a grid the cell is filed nowhere, but it still collects its paragraphs.
+        auto cell = std::make_unique<CQLDTextInstanceInGridObjectInstance>();
+        if (!cell->Read(this, reader, arena)) return FALSE;
+        openParagraphs_ = &cell->Paragraphs();
+        orphans_.push_back(std::move(cell));
+        return TRUE;
+    }
+    case 61: {
+        auto cell = std::make_unique<CQLDTextInstanceInGridObjectInstance>();
+        return cell->Read(this, reader, arena);
+    }
     case 58: {
         // A cell belongs to the open grid; with none open it is dropped and the parse goes on.
         auto cell = std::make_unique<CQLDFieldInstanceInGridObjectInstance>();

@@ -236,11 +236,16 @@ TEST_F(QLDFactoryTest, APageNeedsPrinterInfoAndReportOptions) {
     noPrinter.printerInfo.reset();
     noOptions.reportOptions.reset();
     debugCut.afterPage = [](Encoder& e) { e.begin(kDebugInformation).u16(1).i32(2).end(); };
-    for (const MinimalPage* p : {&noPrinter, &noOptions, &debugCut}) {
+    struct Case {
+        const MinimalPage* stream;
+        const wchar_t* says;
+    };
+    for (Case c : {Case{&noPrinter, L"printer information"}, Case{&noOptions, L"report options"},
+                   Case{&debugCut, L"tag 105"}}) {
         ComPtr<ITMWPageObjectInstance> page;
-        EXPECT_EQ(E_FAIL, Build(p->encode().data(), page));
+        EXPECT_EQ(E_FAIL, Build(c.stream->encode().data(), page));
         EXPECT_FALSE(page);
-        EXPECT_FALSE(LastErrorText().empty());
+        EXPECT_NE(std::wstring::npos, LastErrorText().find(c.says)) << LastErrorText();
     }
 }
 

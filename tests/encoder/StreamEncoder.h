@@ -40,8 +40,13 @@ enum Tag : uint16_t {
     kSection = 46,
     kSectionEnd = 47,
     kFieldInstance = 48,
+    kTextInstanceWithParagraphs = 49,
+    kTextInstanceParagraphsEnd = 50,
+    kTextInstance = 51,
     kGridEnd = 53,
     kFieldCell = 58,
+    kTextCellWithParagraphs = 59,
+    kTextCell = 61,
     kTotallerNodeID = 76,
     kPrinterInfo = 81,
     kReportOptions = 82,
@@ -537,6 +542,40 @@ struct TabUnitRecord {
         e.begin(kTabUnit).i32(alignment).i32(position).u16(alignRunIndex).i32(alignCharIndex);
         e.u16(runCount.value_or(static_cast<uint16_t>(visualToLogical.size())));
         for (uint16_t v : visualToLogical) e.u16(v);
+        e.end();
+    }
+};
+
+// A text instance: tag 49 opens its paragraphs (closed by 50), tag 51 has none of its own;
+// tags 59 and 61 are the cells, with their row and column.
+struct TextInstanceRecord {
+    uint16_t tag = kTextInstance;
+    InstancePart common;
+    uint16_t startLine = 0, endLine = 0;
+    uint16_t row = 0, column = 0;  // cells only
+    std::optional<Text> toolTip, hyperLink;
+    std::optional<int32_t> verticalStartOffset;
+    std::function<void(Encoder&)> rawValue;  // written after the flag byte 1
+    std::optional<BookmarkPart> bookmark;    // with HasBookmark or HasPartsDrilldown
+    std::optional<uint16_t> unkept;
+    std::optional<int32_t> contentHeight;
+    bool isCell() const { return tag == kTextCellWithParagraphs || tag == kTextCell; }
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        e.u16(startLine).u16(endLine);
+        if (isCell()) e.u16(row).u16(column);
+        bool bookmarkFollows = bookmark && (common.flags & (InstancePart::HasBookmark | InstancePart::HasPartsDrilldown));
+        bool later = unkept || contentHeight;
+        bool flagFollows = rawValue || bookmarkFollows || later;
+        TrailingStrings(e, {&toolTip, &hyperLink}, verticalStartOffset || flagFollows);
+        if (verticalStartOffset || flagFollows) e.i32(verticalStartOffset.value_or(0));
+        if (flagFollows) e.u8(rawValue ? 1 : 0);
+        if (rawValue) rawValue(e);
+        if (bookmarkFollows) bookmark->write(e);
+        if (later) e.u16(unkept.value_or(0));
+        if (isCell() && contentHeight) e.i32(0).i32(0);
+        if (contentHeight) e.i32(*contentHeight);
         e.end();
     }
 };

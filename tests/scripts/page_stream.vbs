@@ -183,6 +183,7 @@ e.ReportOptions 0
 e.Section 0, 0, 100, 100, 0, 64
 Set page = Build()
 CheckFails "no printer info", page, E_FAIL
+Check "no printer info: says so", InStr(lastDescription, "printer information") > 0, True
 e.Clear
 e.Report
 e.Formats
@@ -191,6 +192,7 @@ e.PrinterInfo "winspool", 1, 1, 12240, 15840
 e.Section 0, 0, 100, 100, 0, 64
 Set page = Build()
 CheckFails "no report options", page, E_FAIL
+Check "no report options: says so", InStr(lastDescription, "report options") > 0, True
 
 ' Tags above the table and "left" tags hide nothing behind them; a page of tag 11 keeps its defaults.
 e.Clear

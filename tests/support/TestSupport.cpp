@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "src/ClassList.h"
@@ -101,8 +102,11 @@ bool StartSuspended(const std::wstring& commandLine, PROCESS_INFORMATION* pi, co
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     *pi = {};
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, folder, &si,
-                          pi) != FALSE;
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, folder, &si, pi))
+        return true;
+    // The caller sees only that nothing ran; say why on the suite's output.
+    std::fprintf(stderr, "could not start %ls: error %lu\n", commandLine.c_str(), GetLastError());
+    return false;
 }
 
 DWORD Finish(const PROCESS_INFORMATION& pi) {
