@@ -97,6 +97,7 @@ public:
     size_t FieldFormatCount() const { return fieldFormats_.size(); }
     size_t BorderObjectCount() const { return borders_.size(); }
     size_t FontColorObjectCount() const { return fontColorObjects_.size(); }
+    const std::vector<comkit::ComPtr<ITMWRuntimeFontColor>>& SharedFontColors() const { return fontColorObjects_; }
     CQLDSectionInstance* OpenSection() const { return openSection_; }
     QLDParagraphList* OpenParagraphContainer() const { return openParagraphs_; }
     bool IgnoresOleDefinitions() const { return ignoreOleDefinitions_ != 0; }

@@ -1,6 +1,7 @@
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 
 #include "src/PageObjectInstance.h"
+#include "src/nestingguard.h"
 #include "src/QLDObjectModel/QLDBoxObjectInstance.h"
 #include "src/QLDObjectModel/QLDLineObjectInstance.h"
 #include "src/QLDObjectModel/QLDPlaceHolderObjectInstance.h"
@@ -8,6 +9,23 @@
 #include "src/QLDObjectModel/QLDSectionInstance.h"
 
 namespace {
+
+struct SubreportPageNesting {
+    static constexpr int kMaxDepth = 32;
+    static constexpr const wchar_t* kWhat = L"A subreport's page";
+};
+
+// Marks a page record as being built for as long as it lives.
+class BuildingMark {
+public:
+    explicit BuildingMark(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BuildingMark() { flag_ = false; }
+    BuildingMark(const BuildingMark&) = delete;
+    BuildingMark& operator=(const BuildingMark&) = delete;
+
+private:
+    bool& flag_;
+};
 
 // Builds every record of the list into the page's collection.
 template <class Records, class Collection, class Object>
@@ -57,6 +75,13 @@ void CQLDPageObjectInstance::AddPlaceHolder(std::unique_ptr<CQLDPlaceHolderObjec
 BOOL CQLDPageObjectInstance::CreateObject(ITMWPageObjectInstance** out,
                                           const std::vector<comkit::ComPtr<ITMWRuntimeFontColor>>& sharedFontColors) {
     if (!out) return FALSE;
+    if (building_)
+        vask::ThrowComError(vask::kUserDefaultLanguage, E_FAIL,
+                            L"A subreport's page leads back to a page that is being built.", VASK_FILE, __LINE__,
+                            nullptr);
+    NestingGuard<SubreportPageNesting> level;
+    level.ThrowIfTooDeep();
+    BuildingMark mark(building_);
     comkit::ComObject<CPageObjectInstance>* object = nullptr;
     THROW_IF_FAILED(comkit::ComObject<CPageObjectInstance>::Create(&object));
     comkit::ComPtr<ITMWPageObjectInstance> page(object);

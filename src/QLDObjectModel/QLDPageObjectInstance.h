@@ -27,7 +27,9 @@ public:
     void AddBox(std::unique_ptr<CQLDBoxObjectInstance> box);
     void AddPlaceHolder(std::unique_ptr<CQLDPlaceHolderObjectInstance> placeHolder);
     // The page object with its sections, lines and boxes; the shared font colours live as long
-    // as the page.
+    // as the page. A page record may be built again for a subreport, but never while it is
+    // being built: a subreport that leads back to its own page fails, as does nesting of
+    // subreport pages beyond a fixed depth.
     BOOL CreateObject(ITMWPageObjectInstance** out,
                       const std::vector<comkit::ComPtr<ITMWRuntimeFontColor>>& sharedFontColors);
     // The arena the built page takes (the first page only); not owned by the record.
@@ -61,4 +63,5 @@ private:
     std::vector<std::unique_ptr<CQLDBoxObjectInstance>> boxes_;
     std::vector<std::unique_ptr<CQLDPlaceHolderObjectInstance>> placeHolders_;
     StringArena* arena_ = nullptr;
+    bool building_ = false;
 };
