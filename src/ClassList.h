@@ -22,6 +22,8 @@
     X(TextLines, 110)                 \
     X(SectionInstance, 118)           \
     X(GroupTreeNodeID, 119)           \
+    X(SubreportObjectInstance, 120)   \
+    X(OnDemandSubreportObjectInstance, 147) \
     X(SectionInstances, 121)          \
     X(PageObjectInstance, 122)        \
     X(StringFieldObjectInstance, 123) \
@@ -39,6 +41,9 @@
     X(GridAreaInstances, 141)         \
     X(GridLineInstance, 142)          \
     X(GridLineInstances, 143)         \
+    X(CrossTabObjectInstance, 144)    \
+    X(OlapObjectInstance, 145)        \
+    X(OlapSectHeadObjectInstance, 146) \
     X(LineObjectInstances, 128)       \
     X(BoxObjectInstances, 129)        \
     X(RuntimeBorder, 149)             \
@@ -64,3 +69,8 @@
     X(QLDFactory, 162)                \
     X(ViewContext, 167)               \
     X(DebugInformation, 168)
+
+
+// Classes without a class factory, made only by the library itself (the page reader, Clone
+// and the XML road, which finds them by name): X(type-library class name).
+#define VELLUMARK_INTERNAL_CLASSES(X) X(PlaceHolderObjectInstance)

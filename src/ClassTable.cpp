@@ -23,3 +23,14 @@ comkit::ClassEntry g_classTable[] = {
 #undef X
     {nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
 };
+
+#define X(name) HRESULT CreateInstanceOf##name(IUnknown* outer, REFIID riid, void** out);
+VELLUMARK_INTERNAL_CLASSES(X)
+#undef X
+
+const InternalClassEntry g_internalClasses[] = {
+#define X(name) {VELLUMARK_WIDE(#name), &CreateInstanceOf##name},
+    VELLUMARK_INTERNAL_CLASSES(X)
+#undef X
+    {nullptr, nullptr},
+};

@@ -4,6 +4,13 @@
 // Null-terminated, in the order of VELLUMARK_CLASSES.
 extern comkit::ClassEntry g_classTable[];
 
+// The classes of VELLUMARK_INTERNAL_CLASSES: no class factory, no registration. Null-terminated.
+struct InternalClassEntry {
+    const wchar_t* name;  // the class's type-library name
+    comkit::CreatorFn createInstance;
+};
+extern const InternalClassEntry g_internalClasses[];
+
 // Defines the instance creator that the class table names for a class.
 #define VELLUMARK_CLASS_CREATOR(name, creator)                                   \
     HRESULT CreateInstanceOf##name(IUnknown* outer, REFIID riid, void** out) { \

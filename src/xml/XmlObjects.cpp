@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OutsideComponents.h"
+#include "src/ClassTable.h"
 #include "src/nestingguard.h"
 #include "src/xml/TypeNames.h"
 #include "src/xml/XmlNodes.h"
@@ -132,16 +133,24 @@ void WriteObjectContent(IXMLDOMElement* element, ITPersistXml* object, ITPersist
 
 namespace {
 
-// The library's own classes, found by type name in the class table: no registry needed.
+bool CreateOwnObjectWith(comkit::CreatorFn create, const wchar_t* typeName, ITPersistXml** out) {
+    HRESULT hr = create(nullptr, IID_ITPersistXml, reinterpret_cast<void**>(out));
+    if (hr == E_NOINTERFACE) XML_FAIL(hr, std::wstring(L"The class '") + typeName + L"' cannot be loaded from XML.");
+    Check(hr);
+    return true;
+}
+
+// The library's own classes, found by type name in the class table, or among those it makes
+// without a class factory: no registry needed.
 bool CreateOwnObject(const wchar_t* typeName, ITPersistXml** out) {
     size_t prefix = std::wcslen(kOwnTypeNamePrefix);
     if (!typeName || std::wcsncmp(typeName, kOwnTypeNamePrefix, prefix) != 0) return false;
     for (comkit::ClassEntry* e = comkit::ComModule::Current().Classes(); e && e->clsid; ++e) {
-        if (!e->name || std::wcscmp(e->name, typeName + prefix) != 0) continue;
-        HRESULT hr = e->createInstance(nullptr, IID_ITPersistXml, reinterpret_cast<void**>(out));
-        if (hr == E_NOINTERFACE) XML_FAIL(hr, std::wstring(L"The class '") + typeName + L"' cannot be loaded from XML.");
-        Check(hr);
-        return true;
+        if (e->name && std::wcscmp(e->name, typeName + prefix) == 0)
+            return CreateOwnObjectWith(e->createInstance, typeName, out);
+    }
+    for (const InternalClassEntry* e = g_internalClasses; e->name; ++e) {
+        if (std::wcscmp(e->name, typeName + prefix) == 0) return CreateOwnObjectWith(e->createInstance, typeName, out);
     }
     return false;
 }
