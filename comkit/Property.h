@@ -24,6 +24,13 @@ HRESULT SetValue(T& member, const V& value) {
     return S_OK;
 }
 
+// An object stored: it is shared, not copied; null releases the held one.
+template <class I>
+HRESULT SetObject(ComPtr<I>& member, I* object) {
+    if (member.Get() != object) member = object;
+    return S_OK;
+}
+
 // A new BSTR copied from text up to its first terminator, or null for null.
 inline HRESULT GetTextCopy(const wchar_t* text, BSTR* out) {
     if (!out) return E_POINTER;
@@ -105,6 +112,31 @@ inline HRESULT GetOwnedTextCopy(BSTR text, BSTR* out) {
     if (!text) return S_OK;
     *out = SysAllocStringLen(text, SysStringLen(text));
     return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// A copy of a held VARIANT. A vtable caller's out VARIANT may be uninitialised memory: it is
+// initialised, not cleared.
+inline HRESULT GetVariantCopy(const VARIANT& held, VARIANT* out) {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    return VariantCopy(out, const_cast<VARIANT*>(&held));
+}
+
+// A held VARIANT replaced by the value the argument holds or refers to: a reference would
+// outlive what it refers to. The copy is made before the held value is cleared, since the
+// argument may share its contents; a failed copy leaves an error value carrying the failure.
+inline HRESULT StoreVariantValue(VARIANT& held, const VARIANT& value) {
+    VARIANT copy;
+    VariantInit(&copy);
+    HRESULT hr = VariantCopyInd(&copy, const_cast<VARIANT*>(&value));
+    VariantClear(&held);
+    if (FAILED(hr)) {
+        V_VT(&held) = VT_ERROR;
+        V_ERROR(&held) = hr;
+        return hr;
+    }
+    held = copy;
+    return S_OK;
 }
 
 }  // namespace comkit

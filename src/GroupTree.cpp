@@ -9,6 +9,7 @@
 #include "src/GroupTreeNode.h"
 #include "src/nestingguard.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
@@ -234,18 +235,13 @@ void CGroupTree::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlConte
     if (!load) {
         WriteVersion(element, context, L"2");
         WriteBoolElement(element, L"IsHierarchicalTree", isHierarchical_ != VARIANT_FALSE);
-        ComPtr<ITPersistXml> root;
-        if (root_) root_.As(root);
-        WriteObjectElement(element, L"TreeRoot", root.Get(), context);
+        formatting_xml::WriteChild(element, L"TreeRoot", root_.Get(), context);
         return;
     }
     bool hierarchical = false;
     ReadBoolElement(element, L"IsHierarchicalTree", &hierarchical);
     isHierarchical_ = hierarchical ? VARIANT_TRUE : VARIANT_FALSE;
-    root_.Reset();
-    ComPtr<ITPersistXml> root;
-    ReadObjectElement(element, L"TreeRoot", root.Put(), nullptr, context);
-    if (root) root->QueryInterface(IID_ITMWGroupTreeNode, root_.PutVoid());
+    formatting_xml::ReadChild(element, L"TreeRoot", root_, context);
 }
 
 VELLUMARK_CLASS_CREATOR(GroupTree, comkit::Creator<CGroupTree>)

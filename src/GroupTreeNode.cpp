@@ -6,6 +6,7 @@
 #include "src/GroupPath.h"
 #include "src/GroupTreeNodeID.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
@@ -98,22 +99,8 @@ STDMETHODIMP CGroupTreeNode::put_GroupLevel(LONG newVal) {
     return S_OK;
 }
 
-STDMETHODIMP CGroupTreeNode::get_GroupPath(VARIANT* pVal) {
-    if (!pVal) return E_POINTER;
-    VariantInit(pVal);
-    return VariantCopy(pVal, &groupPath_);
-}
-
-// A value given by reference is stored as the value itself: the reference would outlive it.
-STDMETHODIMP CGroupTreeNode::put_GroupPath(VARIANT newVal) {
-    VariantClear(&groupPath_);
-    HRESULT hr = VariantCopyInd(&groupPath_, &newVal);
-    if (FAILED(hr)) {
-        V_VT(&groupPath_) = VT_ERROR;
-        V_ERROR(&groupPath_) = hr;
-    }
-    return hr;
-}
+STDMETHODIMP CGroupTreeNode::get_GroupPath(VARIANT* pVal) { return comkit::GetVariantCopy(groupPath_, pVal); }
+STDMETHODIMP CGroupTreeNode::put_GroupPath(VARIANT newVal) { return comkit::StoreVariantValue(groupPath_, newVal); }
 
 STDMETHODIMP CGroupTreeNode::get_IsVisible(VARIANT_BOOL* pVal) { return GetValue(visible_, pVal); }
 STDMETHODIMP CGroupTreeNode::put_IsVisible(VARIANT_BOOL newVal) { return SetValue(visible_, newVal); }
@@ -251,14 +238,10 @@ void CGroupTreeNode::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlC
     using namespace _xml_util;
     if (!load) {
         WriteVersion(element, context, L"2");
-        THROW_IF_FAILED(name_.SyncOwned());
-        BSTR name = name_.Owned();
-        WriteBSTRElement(element, L"GroupName", &name, context);
+        formatting_xml::WriteOwnedText(element, L"GroupName", name_, context);
         WriteBoolElement(element, L"IsVisible", visible_ != VARIANT_FALSE);
         WriteLongElement(element, L"NumberOfChildren", numberOfChildren_);
-        ComPtr<ITPersistXml> children;
-        if (children_) children_.As(children);
-        WriteObjectElement(element, L"SubGroupNodes", children.Get(), context);
+        formatting_xml::WriteChild(element, L"SubGroupNodes", children_.Get(), context);
         WriteBoolElement(element, L"IsHierarchicalGroup", hierarchical_ != VARIANT_FALSE);
         WriteBoolElement(element, L"IsNewQueryNeededForChildren", newQueryNeeded_ != VARIANT_FALSE);
         WriteLongElement(element, L"LevelInHierarchy", levelInHierarchy_);
@@ -266,15 +249,10 @@ void CGroupTreeNode::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlC
         WriteBoolElement(element, L"IsDrillDownNode", drillDown_ != VARIANT_FALSE);
         return;
     }
-    comkit::Bstr name;
-    ReadBSTRElement(element, L"GroupName", name.Put());
-    name_.Adopt(std::move(name));
+    formatting_xml::ReadOwnedText(element, L"GroupName", name_);
     ReadFlag(element, L"IsVisible", &visible_);
     ReadLongElement(element, L"NumberOfChildren", &numberOfChildren_);
-    children_.Reset();
-    ComPtr<ITPersistXml> children;
-    ReadObjectElement(element, L"SubGroupNodes", children.Put(), nullptr, context);
-    if (children) children->QueryInterface(IID_ITMWGroupTreeNodes, children_.PutVoid());
+    formatting_xml::ReadChild(element, L"SubGroupNodes", children_, context);
     ReadFlag(element, L"IsHierarchicalGroup", &hierarchical_);
     ReadFlag(element, L"IsNewQueryNeededForChildren", &newQueryNeeded_);
     ReadLongElement(element, L"LevelInHierarchy", &levelInHierarchy_);

@@ -5,6 +5,7 @@
 #include "src/ClassTable.h"
 #include "src/GroupPath.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
@@ -98,22 +99,8 @@ STDMETHODIMP CGroupTreeNodeID::put_GroupLevel(LONG newVal) {
     return S_OK;
 }
 
-STDMETHODIMP CGroupTreeNodeID::get_GroupPath(VARIANT* pVal) {
-    if (!pVal) return E_POINTER;
-    VariantInit(pVal);
-    return VariantCopy(pVal, &groupPath_);
-}
-
-// A value given by reference is stored as the value itself: the reference would outlive it.
-STDMETHODIMP CGroupTreeNodeID::put_GroupPath(VARIANT newVal) {
-    VariantClear(&groupPath_);
-    HRESULT hr = VariantCopyInd(&groupPath_, &newVal);
-    if (FAILED(hr)) {
-        V_VT(&groupPath_) = VT_ERROR;
-        V_ERROR(&groupPath_) = hr;
-    }
-    return hr;
-}
+STDMETHODIMP CGroupTreeNodeID::get_GroupPath(VARIANT* pVal) { return comkit::GetVariantCopy(groupPath_, pVal); }
+STDMETHODIMP CGroupTreeNodeID::put_GroupPath(VARIANT newVal) { return comkit::StoreVariantValue(groupPath_, newVal); }
 
 // Level and raw path decide; names take no part. An identifier without the companion
 // interface never matches.
@@ -161,14 +148,10 @@ void CGroupTreeNodeID::Serialize(IXMLDOMElement* element, bool load, ITPersistXm
     using namespace _xml_util;
     if (!load) {
         WriteVersion(element, context, L"2");
-        THROW_IF_FAILED(name_.SyncOwned());
-        BSTR name = name_.Owned();
-        WriteBSTRElement(element, L"GroupName", &name, context);
+        formatting_xml::WriteOwnedText(element, L"GroupName", name_, context);
         return;
     }
-    comkit::Bstr name;
-    ReadBSTRElement(element, L"GroupName", name.Put());
-    name_.Adopt(std::move(name));
+    formatting_xml::ReadOwnedText(element, L"GroupName", name_);
 }
 
 VELLUMARK_CLASS_CREATOR(GroupTreeNodeID, comkit::Creator<CGroupTreeNodeID>)

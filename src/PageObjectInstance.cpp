@@ -8,11 +8,15 @@
 #include "src/LineObjectInstances.h"
 #include "src/SectionInstances.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
 using comkit::GetValue;
+using comkit::SetObject;
 using comkit::SetValue;
+using formatting_xml::ReadChild;
+using formatting_xml::WriteChild;
 
 const comkit::InterfaceEntry CPageObjectInstance::kInterfaces[] = {
     comkit::Expose<CPageObjectInstance, ITMWPageObjectInstance>(),
@@ -34,12 +38,6 @@ HRESULT GetFlag(bool flag, VARIANT_BOOL* out) {
 
 HRESULT SetFlag(bool& flag, VARIANT_BOOL value) {
     flag = value != VARIANT_FALSE;
-    return S_OK;
-}
-
-template <class I>
-HRESULT Hold(ComPtr<I>& member, I* object) {
-    if (member.Get() != object) member = object;
     return S_OK;
 }
 
@@ -90,18 +88,20 @@ STDMETHODIMP CPageObjectInstance::put_IsPageComplete(VARIANT_BOOL newVal) { retu
 STDMETHODIMP CPageObjectInstance::get_SectionInstances(ITMWSectionInstances** pVal) {
     return GetCollection(sections_, &CPageObjectInstance::EnsureSections, this, pVal);
 }
-STDMETHODIMP CPageObjectInstance::put_SectionInstances(ITMWSectionInstances* newVal) { return Hold(sections_, newVal); }
+STDMETHODIMP CPageObjectInstance::put_SectionInstances(ITMWSectionInstances* newVal) {
+    return SetObject(sections_, newVal);
+}
 STDMETHODIMP CPageObjectInstance::get_LineObjectInstances(ITMWLineObjectInstances** pVal) {
     return GetCollection(lines_, &CPageObjectInstance::EnsureLines, this, pVal);
 }
 STDMETHODIMP CPageObjectInstance::put_LineObjectInstances(ITMWLineObjectInstances* newVal) {
-    return Hold(lines_, newVal);
+    return SetObject(lines_, newVal);
 }
 STDMETHODIMP CPageObjectInstance::get_BoxObjectInstances(ITMWBoxObjectInstances** pVal) {
     return GetCollection(boxes_, &CPageObjectInstance::EnsureBoxes, this, pVal);
 }
 STDMETHODIMP CPageObjectInstance::put_BoxObjectInstances(ITMWBoxObjectInstances* newVal) {
-    return Hold(boxes_, newVal);
+    return SetObject(boxes_, newVal);
 }
 
 STDMETHODIMP CPageObjectInstance::get_ReportName(BSTR* pVal) {
@@ -113,13 +113,13 @@ STDMETHODIMP CPageObjectInstance::get_DrillDownContext(ITMWGroupTreeNodeID** pVa
     return drillDownContext_.CopyTo(pVal);
 }
 STDMETHODIMP CPageObjectInstance::put_DrillDownContext(ITMWGroupTreeNodeID* newVal) {
-    return Hold(drillDownContext_, newVal);
+    return SetObject(drillDownContext_, newVal);
 }
 STDMETHODIMP CPageObjectInstance::get_SubreportContext(ITMWSubreportContext** pVal) {
     return subreportContext_.CopyTo(pVal);
 }
 STDMETHODIMP CPageObjectInstance::put_SubreportContext(ITMWSubreportContext* newVal) {
-    return Hold(subreportContext_, newVal);
+    return SetObject(subreportContext_, newVal);
 }
 
 STDMETHODIMP CPageObjectInstance::get_IsLastPage(VARIANT_BOOL* pVal) { return GetFlag(isLastPage_, pVal); }
@@ -203,25 +203,6 @@ HRESULT CPageObjectInstance::CopyOrCompare(ITMWPageObjectInstance* other, VARIAN
         .Object(subreportContext_.Get(), &I::get_SubreportContext, &I::put_SubreportContext)
         .Result();
 }
-
-namespace {
-
-template <class I>
-void WriteChild(IXMLDOMElement* element, const wchar_t* name, I* child, ITPersistXmlContext* context) {
-    ComPtr<ITPersistXml> persist;
-    if (child) child->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-    _xml_util::WriteObjectElement(element, name, persist.Get(), context);
-}
-
-template <class I>
-void ReadChild(IXMLDOMElement* element, const wchar_t* name, ComPtr<I>& child, ITPersistXmlContext* context) {
-    child.Reset();
-    ComPtr<ITPersistXml> persist;
-    _xml_util::ReadObjectElement(element, name, persist.Put(), nullptr, context);
-    if (persist) persist->QueryInterface(__uuidof(I), child.PutVoid());
-}
-
-}  // namespace
 
 // Not saved and not loaded: the flags other than IsPageComplete, ReportTitle, the printer
 // information, the view context, the debug information and the arena.

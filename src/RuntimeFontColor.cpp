@@ -18,8 +18,7 @@ const comkit::InterfaceEntry CRuntimeFontColor::kInterfaces[] = {
 
 STDMETHODIMP CRuntimeFontColor::get_Font(ITMWFont** pVal) { return font_.CopyTo(pVal); }
 STDMETHODIMP CRuntimeFontColor::put_Font(ITMWFont* newVal) {
-    if (newVal != font_.Get()) font_ = newVal;
-    return S_OK;
+    return comkit::SetObject(font_, newVal);
 }
 STDMETHODIMP CRuntimeFontColor::get_Color(OLE_COLOR* pVal) { return GetValue(color_, pVal); }
 STDMETHODIMP CRuntimeFontColor::put_Color(OLE_COLOR newVal) { return SetValue(color_, newVal); }

@@ -8,6 +8,7 @@
 #include "src/xmlproperties.h"
 
 using comkit::GetValue;
+using comkit::SetObject;
 using comkit::SetValue;
 
 const comkit::InterfaceEntry CRuntimeParagraph::kInterfaces[] = {
@@ -19,20 +20,12 @@ const comkit::InterfaceEntry CRuntimeParagraph::kInterfaces[] = {
     {nullptr, nullptr},
 };
 
-namespace {
-template <class I>
-HRESULT Replace(comkit::ComPtr<I>& held, I* value) {
-    if (value != held.Get()) held = value;
-    return S_OK;
-}
-}  // namespace
-
 // The builder supplies the format; the getter never makes one.
 STDMETHODIMP CRuntimeParagraph::get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) {
     return indentAndSpacingFormat_.CopyTo(pVal);
 }
 STDMETHODIMP CRuntimeParagraph::put_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat* newVal) {
-    return Replace(indentAndSpacingFormat_, newVal);
+    return SetObject(indentAndSpacingFormat_, newVal);
 }
 
 STDMETHODIMP CRuntimeParagraph::get_HorizontalAlignment(QvAlignmentEnum* pVal) {
@@ -50,7 +43,7 @@ STDMETHODIMP CRuntimeParagraph::get_TextLines(ITMWTextLines** pVal) {
         return textLines_.CopyTo(pVal);
     });
 }
-STDMETHODIMP CRuntimeParagraph::put_TextLines(ITMWTextLines* newVal) { return Replace(textLines_, newVal); }
+STDMETHODIMP CRuntimeParagraph::put_TextLines(ITMWTextLines* newVal) { return SetObject(textLines_, newVal); }
 
 // A null out pointer is a plain E_POINTER here, after the collection is made.
 STDMETHODIMP CRuntimeParagraph::get_TabStops(ITMWTabStops** pVal) {
@@ -59,7 +52,7 @@ STDMETHODIMP CRuntimeParagraph::get_TabStops(ITMWTabStops** pVal) {
         return tabStops_.CopyTo(pVal);
     });
 }
-STDMETHODIMP CRuntimeParagraph::put_TabStops(ITMWTabStops* newVal) { return Replace(tabStops_, newVal); }
+STDMETHODIMP CRuntimeParagraph::put_TabStops(ITMWTabStops* newVal) { return SetObject(tabStops_, newVal); }
 
 STDMETHODIMP CRuntimeParagraph::get_RightToLeftReading(VARIANT_BOOL* pVal) {
     return GetValue<VARIANT_BOOL>(rightToLeftReading_ ? VARIANT_TRUE : VARIANT_FALSE, pVal);

@@ -4,6 +4,7 @@
 #include "vask_util/variantutil.h"
 
 using comkit::GetOwnedTextCopy;
+using comkit::GetVariantCopy;
 using comkit::GetValue;
 using comkit::SetOwnedText;
 using comkit::SetValue;
@@ -19,12 +20,6 @@ const comkit::InterfaceEntry CRuntimeParagraphTextElement::kInterfaces[] = {
 };
 
 namespace {
-
-HRESULT GetVariantCopy(const VARIANT& held, VARIANT* out) {
-    if (!out) return E_POINTER;
-    VariantInit(out);
-    return VariantCopy(out, const_cast<VARIANT*>(&held));
-}
 
 // The copy is made before the held value is cleared: the argument may share the held value's
 // contents, and a failed copy keeps the old value.

@@ -25,8 +25,7 @@ STDMETHODIMP CTMWStringFieldFormat::get_IndentAndSpacingFormat(ITMWIndentAndSpac
     });
 }
 STDMETHODIMP CTMWStringFieldFormat::put_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat* newVal) {
-    if (newVal != indentAndSpacingFormat_.Get()) indentAndSpacingFormat_ = newVal;
-    return S_OK;
+    return comkit::SetObject(indentAndSpacingFormat_, newVal);
 }
 STDMETHODIMP CTMWStringFieldFormat::get_CharacterSpacing(LONG* pVal) { return GetValue(characterSpacing_, pVal); }
 STDMETHODIMP CTMWStringFieldFormat::put_CharacterSpacing(LONG newVal) { return SetValue(characterSpacing_, newVal); }

@@ -6,13 +6,19 @@
 #include "src/ReportObjectInstances.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
 using comkit::GetRawText;
 using comkit::GetTextCopy;
 using comkit::GetValue;
+using comkit::SetObject;
 using comkit::SetValue;
+using formatting_xml::ReadChild;
+using formatting_xml::ReadOwnedText;
+using formatting_xml::WriteChild;
+using formatting_xml::WriteOwnedText;
 
 const comkit::InterfaceEntry CSectionInstance::kInterfaces[] = {
     comkit::Expose<CSectionInstance, ITMWSectionInstance>(),
@@ -32,13 +38,6 @@ HRESULT GetFlag(bool flag, VARIANT_BOOL* out) {
     return S_OK;
 }
 
-// Holds obj unless it is already held.
-template <class I>
-HRESULT Hold(comkit::ComPtr<I>& member, I* obj) {
-    if (member.Get() != obj) member = obj;
-    return S_OK;
-}
-
 }  // namespace
 
 STDMETHODIMP CSectionInstance::get_OffsetInPageX(LONG* pVal) { return GetValue(offsetInPageX_, pVal); }
@@ -55,7 +54,7 @@ STDMETHODIMP CSectionInstance::get_Kind(QvAreaSectionKindEnum* pVal) { return Ge
 STDMETHODIMP CSectionInstance::put_Kind(QvAreaSectionKindEnum newVal) { return SetValue(kind_, newVal); }
 
 STDMETHODIMP CSectionInstance::get_GroupTreeNodeID(ITMWGroupTreeNodeID** pVal) { return nodeID_.CopyTo(pVal); }
-STDMETHODIMP CSectionInstance::put_GroupTreeNodeID(ITMWGroupTreeNodeID* newVal) { return Hold(nodeID_, newVal); }
+STDMETHODIMP CSectionInstance::put_GroupTreeNodeID(ITMWGroupTreeNodeID* newVal) { return SetObject(nodeID_, newVal); }
 
 STDMETHODIMP CSectionInstance::get_EnableUnderlaySection(VARIANT_BOOL* pVal) {
     return GetFlag(enableUnderlaySection_, pVal);
@@ -81,7 +80,7 @@ STDMETHODIMP CSectionInstance::get_ReportObjectInstances(ITMWReportObjectInstanc
     });
 }
 STDMETHODIMP CSectionInstance::put_ReportObjectInstances(ITMWReportObjectInstances* newVal) {
-    return Hold(reportObjects_, newVal);
+    return SetObject(reportObjects_, newVal);
 }
 
 STDMETHODIMP CSectionInstance::get_StyleSheetName(BSTR* pVal) { return GetTextCopy(styleSheetName_.Current(), pVal); }
@@ -177,44 +176,11 @@ HRESULT CSectionInstance::CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL
         .Result();
 }
 
-namespace {
-
-void WriteOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text,
-                    ITPersistXmlContext* context) {
-    BSTR owned = text.Owned();
-    _xml_util::WriteBSTRElement(element, name, &owned, context);
-}
-
-void ReadOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text) {
-    comkit::Bstr read;
-    _xml_util::ReadBSTRElement(element, name, read.Put());
-    text.Adopt(std::move(read));
-}
-
-template <class I>
-void WriteChild(IXMLDOMElement* element, const wchar_t* name, I* child, ITPersistXmlContext* context) {
-    ComPtr<ITPersistXml> persist;
-    if (child) child->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-    _xml_util::WriteObjectElement(element, name, persist.Get(), context);
-}
-
-template <class I>
-void ReadChild(IXMLDOMElement* element, const wchar_t* name, ComPtr<I>& child, ITPersistXmlContext* context) {
-    child.Reset();
-    ComPtr<ITPersistXml> persist;
-    _xml_util::ReadObjectElement(element, name, persist.Put(), nullptr, context);
-    if (persist) persist->QueryInterface(__uuidof(I), child.PutVoid());
-}
-
-}  // namespace
-
 void CSectionInstance::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
     using namespace _xml_util;
     const CEnumXmlTag* kinds = CAreaSectionKindEnumTagMap::Instance();
     if (!load) {
         WriteVersion(element, context, L"2");
-        THROW_IF_FAILED(sectionName_.SyncOwned());
-        THROW_IF_FAILED(styleSheetName_.SyncOwned());
         THROW_IF_FAILED(groupNamePath_.SyncOwned());
         WriteLongElement(element, L"OverriddenInfo", overriddenInfo_);
         WriteOwnedText(element, L"StyleSheetName", styleSheetName_, context);

@@ -48,8 +48,7 @@ STDMETHODIMP CTextLine::get_TabUnits(ITMWTabUnits** pVal) {
     });
 }
 STDMETHODIMP CTextLine::put_TabUnits(ITMWTabUnits* newVal) {
-    if (newVal != tabUnits_.Get()) tabUnits_ = newVal;
-    return S_OK;
+    return comkit::SetObject(tabUnits_, newVal);
 }
 
 // A copy shares the source's runs and their owner, so that a cloned page keeps its text.

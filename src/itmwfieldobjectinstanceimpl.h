@@ -86,27 +86,10 @@ public:
         return Record::SetValue(fieldHasRawValue_, newVal != 0);
     }
 
-    // A vtable caller's out VARIANT may be uninitialised memory: it is initialised, not cleared.
-    STDMETHODIMP get_RawData(VARIANT* pVal) override {
-        if (!pVal) return E_POINTER;
-        VariantInit(pVal);
-        return VariantCopy(pVal, &rawData_);
-    }
-
-    // A by-reference argument is stored as the value it refers to; a failed copy leaves an
-    // error value carrying the failure.
+    STDMETHODIMP get_RawData(VARIANT* pVal) override { return comkit::GetVariantCopy(rawData_, pVal); }
     STDMETHODIMP put_RawData(VARIANT newVal) override {
-        VARIANT copy;
-        VariantInit(&copy);
-        HRESULT hr = VariantCopyInd(&copy, &newVal);
-        VariantClear(&rawData_);
-        if (FAILED(hr)) {
-            V_VT(&rawData_) = VT_ERROR;
-            V_ERROR(&rawData_) = hr;
-            return vask::ReportError(vask::kUserDefaultLanguage, hr, VASK_FILE, __LINE__);
-        }
-        rawData_ = copy;
-        return S_OK;
+        HRESULT hr = comkit::StoreVariantValue(rawData_, newVal);
+        return FAILED(hr) ? vask::ReportError(vask::kUserDefaultLanguage, hr, VASK_FILE, __LINE__) : S_OK;
     }
 
     // ITMWFieldObjectInstanceEx

@@ -13,6 +13,7 @@
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
+#include "src/itmwnotextobjectinstanceimpl.h"
 #include "src/itmwreportobjectinstanceimpl.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
@@ -38,7 +39,7 @@ void SerializeOverLayers(IXMLDOMElement* element, bool load, ITPersistXmlContext
 }
 
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
-class ITMWGraphicObjectInstanceImpl : public ITMWReportObjectInstanceImpl<T, Kind, Main> {
+class ITMWGraphicObjectInstanceImpl : public ITMWNoTextObjectInstanceImpl<T, Kind, Main> {
     using Record = ITMWReportObjectInstanceImpl<T, Kind, Main>;
 
 public:
@@ -62,23 +63,6 @@ public:
         });
     }
     STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override { return Record::Hold(byteArray_, newVal); }
-
-    // The record's family operations: a picture has no object text and is no drill-down target.
-    HRESULT GetObjectTextCopy(BSTR* pbsText) override {
-        if (!pbsText) return E_POINTER;
-        *pbsText = nullptr;
-        return S_OK;
-    }
-    HRESULT GetObjectTextPointer(LPWSTR* pText) override {
-        if (!pText) return E_POINTER;
-        *pText = nullptr;
-        return S_OK;
-    }
-    STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
-        if (!pvbCanBeDrillDown) return E_POINTER;
-        *pvbCanBeDrillDown = VARIANT_FALSE;
-        return S_OK;
-    }
 
     // A class whose own layer is empty (the OLE object) uses these as its top layer.
     HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {

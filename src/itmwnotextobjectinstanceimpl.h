@@ -1,6 +1,7 @@
 #pragma once
-// The common record of a report object that shows no text of its own and is never a
-// drill-down target: subreports, cross-tabs, OLAP grids and OLAP section headings.
+// The common record of a report object that shows no text of its own and is no drill-down
+// target: pictures, subreports, cross-tabs, OLAP grids and OLAP section headings (a layer
+// above may answer the drill-down question itself, as charts and maps do).
 #include <windows.h>
 
 #include "src/itmwreportobjectinstanceimpl.h"

@@ -427,11 +427,10 @@ protected:
         member = value;
         return S_OK;
     }
-    // The object rule: the same pointer changes nothing; the object is shared, not copied.
+    // The object rule of every layer: the object is shared, not copied.
     template <class C>
     static HRESULT Hold(comkit::ComPtr<C>& member, C* value) {
-        if (member.Get() != value) member = value;
-        return S_OK;
+        return comkit::SetObject(member, value);
     }
 
 private:

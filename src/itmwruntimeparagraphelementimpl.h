@@ -12,10 +12,7 @@ template <class T, MwRuntimeParagraphElementKindEnum Kind, class Main>
 class ITMWRuntimeParagraphElementImpl : public comkit::DualInterface<Main> {
 public:
     STDMETHODIMP get_FontColor(ITMWRuntimeFontColor** pVal) override { return fontColor_.CopyTo(pVal); }
-    STDMETHODIMP put_FontColor(ITMWRuntimeFontColor* newVal) override {
-        if (newVal != fontColor_.Get()) fontColor_ = newVal;
-        return S_OK;
-    }
+    STDMETHODIMP put_FontColor(ITMWRuntimeFontColor* newVal) override { return comkit::SetObject(fontColor_, newVal); }
     STDMETHODIMP get_Kind(MwRuntimeParagraphElementKindEnum* pVal) override { return comkit::GetValue(kind_, pVal); }
     STDMETHODIMP put_Kind(MwRuntimeParagraphElementKindEnum newVal) override { return comkit::SetValue(kind_, newVal); }
 

@@ -1,14 +1,17 @@
 #pragma once
-// Property shapes of the formatting classes' Serialize routines: enumerations saved as tag
-// words and child objects saved as nested objects.
+// Property shapes of the Serialize routines: enumerations saved as tag words, owned texts and
+// child objects saved as nested objects.
 #include <comdef.h>
 #include <msxml2.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "comkit/ComPtr.h"
+#include "comkit/Property.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
+#include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 
 namespace formatting_xml {
@@ -45,6 +48,21 @@ void ReadChild(IXMLDOMElement* element, const wchar_t* name, comkit::ComPtr<I>& 
     comkit::ComPtr<ITPersistXml> object;
     _xml_util::ReadObjectElement(element, name, object.Put(), nullptr, context);
     if (object) object->QueryInterface(__uuidof(I), held.PutVoid());
+}
+
+// The current value, made the owned copy first, since the current one may be borrowed.
+inline void WriteOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text,
+                           ITPersistXmlContext* context) {
+    THROW_IF_FAILED(text.SyncOwned());
+    BSTR owned = text.Owned();
+    _xml_util::WriteBSTRElement(element, name, &owned, context);
+}
+
+// What was read becomes the owned copy and the current value; a missing element gives null.
+inline void ReadOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text) {
+    comkit::Bstr read;
+    _xml_util::ReadBSTRElement(element, name, read.Put());
+    text.Adopt(std::move(read));
 }
 
 }  // namespace formatting_xml
