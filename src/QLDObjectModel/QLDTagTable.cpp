@@ -30,6 +30,7 @@
 #include "src/QLDObjectModel/QLDTextObjectInstance.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDOleObjectInstance.h"
+#include "src/QLDObjectModel/QLDOnDemandSubreportObjectInstance.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDPlaceHolderObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
@@ -40,6 +41,8 @@
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
 #include "src/QLDObjectModel/QLDStringFormat.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
+#include "src/QLDObjectModel/QLDSubreportObject.h"
+#include "src/QLDObjectModel/QLDSubreportObjectInstance.h"
 #include "src/QLDObjectModel/QLDTotallerNodeID.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
 
@@ -241,6 +244,18 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return ReadDefinitionOfReport<CQLDChartObject>(this, reader, arena);
     case 41:
         return ReadDefinitionOfReport<CQLDBlobFieldObject>(this, reader, arena);
+    case 42: {
+        // The definition composes its tool-tip text through the factory's localised names.
+        if (!GetCurrentReport(&report)) return FALSE;
+        auto subreport = std::make_unique<CQLDSubreportObject>(this);
+        if (!subreport->Read(reader, arena)) return FALSE;
+        report->AddReportObject(std::move(subreport));
+        return TRUE;
+    }
+    case 66:
+        return ReadInstance<CQLDSubreportObjectInstance>(this, reader, arena);
+    case 80:
+        return ReadInstance<CQLDOnDemandSubreportObjectInstance>(this, reader, arena);
     case 43:
         return ReadDefinition<CQLDLineObject>(this, reader, arena);
     case 44:

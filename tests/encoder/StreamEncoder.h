@@ -794,4 +794,60 @@ struct PlaceHolderRecord {
     }
 };
 
+// The subreport records: definitions, subreports with a page of the stream, on-demand ones.
+enum SubreportTag : uint16_t {
+    kSubreportDefinition = 42,
+    kSubreportInstance = 66,
+    kOnDemandSubreportInstance = 80,
+};
+
+struct SubreportDefinitionRecord {
+    DefinitionPart common;
+    Text name = std::wstring(L"Orders");
+    std::optional<Text> toolTip, objectName;
+    void write(Encoder& e) const {
+        e.begin(kSubreportDefinition);
+        common.write(e);
+        e.str(name);
+        TrailingStrings(e, {&toolTip, &objectName}, false);
+        e.end();
+    }
+};
+
+// A subreport (tag 66) or an on-demand subreport (tag 80).
+struct SubreportInstanceRecord {
+    uint16_t tag = kSubreportInstance;
+    InstancePart common;
+    uint16_t fontColor = 0xFFFF;
+    uint16_t pageIndex = 0;                                    // subreports
+    Text displayString = std::wstring(L"Show the orders");     // on-demand subreports
+    std::optional<Text> toolTip, hyperLink;
+    std::optional<Text> tabText;                               // always written for on-demand ones
+    std::optional<BookmarkPart> bookmark;
+    std::optional<std::pair<uint16_t, uint16_t>> unkept;       // on-demand: two words and a length
+    std::optional<int32_t> contentHeight;                      // on-demand
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        e.u16(fontColor);
+        bool bookmarkFollows = bookmark && (common.flags & (InstancePart::HasBookmark | InstancePart::HasPartsDrilldown));
+        if (tag == kSubreportInstance) {
+            e.u16(pageIndex);
+            TrailingStrings(e, {&toolTip, &hyperLink}, tabText || bookmarkFollows);
+            if (tabText || bookmarkFollows) e.str(tabText.value_or(std::nullopt));
+            if (bookmarkFollows) bookmark->write(e);
+        } else {
+            e.str(displayString).str(tabText.value_or(std::nullopt));
+            TrailingStrings(e, {&toolTip, &hyperLink}, bookmarkFollows || unkept || contentHeight);
+            if (bookmarkFollows) bookmark->write(e);
+            if (unkept || contentHeight) {
+                auto u = unkept.value_or(std::pair<uint16_t, uint16_t>(0, 0));
+                e.u16(u.first).u16(u.second).u32(0);
+            }
+            if (contentHeight) e.i32(*contentHeight);
+        }
+        e.end();
+    }
+};
+
 }  // namespace streamtest
