@@ -43,7 +43,11 @@ struct Outcome {
     HRESULT hr = S_OK;
     // A failure that came back without an error object, and which call it was.
     bool missingErrorInfo = false;
+    // A failure whose error object holds only the system's text for its code.
+    bool vagueError = false;
     std::string detail;
+    // The description of the last failure's error object.
+    std::string description;
     // Time spent in the library's calls (the mutations that build the input not counted).
     double libraryMs = 0;
 };
@@ -68,6 +72,8 @@ public:
     // Builds the valid inputs that cases mutate; once per process.
     virtual void Prepare() = 0;
     virtual size_t SeedCount() const = 0;
+    // Seeds that fail before any mutation (an encoder or a reader that moved on).
+    virtual std::vector<std::string> BrokenSeeds() { return {}; }
     Outcome Run(uint64_t caseSeed) { return Case(caseSeed, nullptr); }
     // What the case does, for a report (the seed it mutates, the mutations, the input), without running it.
     std::string Describe(uint64_t caseSeed) {

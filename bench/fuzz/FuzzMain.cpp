@@ -39,7 +39,26 @@ bool TakeErrorInfo(HRESULT hr, const char* call, Outcome* outcome) {
         error->GetDescription(description.Put());
         if (!description.Get() || !*description.Get()) missing = "an error object without a description";
     }
-    if (missing.empty()) return true;
+    if (missing.empty()) {
+        comkit::Bstr description;
+        error->GetDescription(description.Put());
+        outcome->description.clear();
+        for (const wchar_t* c = description.CStr(); *c; ++c) outcome->description += *c < 128 ? static_cast<char>(*c) : '?';
+        // The system's own text for the code says nothing about the input.
+        wchar_t* system = nullptr;
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&system), 0, nullptr);
+        std::wstring systemText = system ? system : L"";
+        LocalFree(system);
+        while (!systemText.empty() && (systemText.back() == L'\n' || systemText.back() == L'\r')) systemText.pop_back();
+        if (!outcome->vagueError && !systemText.empty() && systemText == description.CStr()) {
+            outcome->vagueError = true;
+            if (outcome->detail.empty())
+                outcome->detail = std::string(call) + " failed with " + Hex(hr) + " and only the text '" +
+                                  outcome->description + "'";
+        }
+        return true;
+    }
     if (!outcome->missingErrorInfo) {
         outcome->missingErrorInfo = true;
         outcome->detail = std::string(call) + " failed with " + Hex(hr) + " and " + missing;
@@ -114,6 +133,7 @@ int Child(int road, uint64_t seed, uint64_t from, uint64_t to) {
         Line("X no seeds");
         return 2;
     }
+    for (const std::string& broken : r->BrokenSeeds()) Line("X a seed fails before any mutation: " + broken);
     bool checkLeaks = LibraryUnlocked();
     if (!checkLeaks) Line("X preparing the seeds left objects alive: no leak check");
     size_t peak = Memory().PeakPagefileUsage;
@@ -124,7 +144,7 @@ int Child(int road, uint64_t seed, uint64_t from, uint64_t to) {
         size_t newPeak = Memory().PeakPagefileUsage;
         std::string detail = o.detail;
         std::replace(detail.begin(), detail.end(), '\n', ' ');
-        Line("E " + std::to_string(i) + " " + Hex(o.hr) + " " + (o.missingErrorInfo ? "1" : "0") + " " +
+        Line("E " + std::to_string(i) + " " + Hex(o.hr) + " " + std::to_string((o.missingErrorInfo ? 1 : 0) | (o.vagueError ? 2 : 0)) + " " +
              std::to_string(static_cast<long long>(ms)) + " " + std::to_string(MegaBytes(newPeak > peak ? newPeak - peak : 0)) + " " +
              detail);
         peak = std::max(peak, newPeak);
@@ -151,6 +171,8 @@ struct RoadRun {
     std::vector<Finding> findings;
     std::vector<std::string> notes;
     long long slowestMs = 0;
+    uint64_t vague = 0;
+    std::vector<Finding> vagueExamples;
     size_t firstRoundMB = 0, lastRoundMB = 0;
     bool haveRounds = false;
 };
@@ -207,7 +229,11 @@ void Parse(const std::string& line, RoadRun& run, uint64_t* begun, uint64_t* end
         ++run.cases;
         if (SUCCEEDED(hr)) ++run.succeeded; else ++run.failures[hr];
         run.slowestMs = std::max(run.slowestMs, ms);
-        if (missing) run.findings.push_back({"no error object", index, detail});
+        if (missing & 1) run.findings.push_back({"no error object", index, detail});
+        if (missing & 2) {
+            ++run.vague;
+            if (run.vagueExamples.size() < 12) run.vagueExamples.push_back({"vague error", index, detail});
+        }
         if (ms > hangMs) run.findings.push_back({"hang", index, "the case took " + std::to_string(ms) + " ms"});
         if (peakMB > 256)
             run.findings.push_back({"memory", index, "the case raised the peak by " + std::to_string(peakMB) + " MB"});
@@ -379,6 +405,13 @@ int main(int argc, char** argv) {
         if (run.haveRounds && run.lastRoundMB > run.firstRoundMB + 64)
             run.findings.push_back({"memory growth", 0, "from " + std::to_string(run.firstRoundMB) + " MB to " +
                                                             std::to_string(run.lastRoundMB) + " MB across rounds"});
+        if (run.vague) {
+            std::printf("%s: %llu failures carry only the system's text for their code, for example:\n", kRoads[road],
+                        static_cast<unsigned long long>(run.vague));
+            for (const Finding& f : run.vagueExamples)
+                std::printf("%s:   case %llu: %s\n", kRoads[road], static_cast<unsigned long long>(f.index),
+                            f.detail.c_str());
+        }
         for (const std::string& note : run.notes) std::printf("%s: note: %s\n", kRoads[road], note.c_str());
         if (run.cases < counts[road]) {
             run.findings.push_back({"incomplete", run.cases, "only " + std::to_string(run.cases) + " cases ran"});

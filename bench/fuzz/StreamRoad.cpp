@@ -43,6 +43,19 @@ std::vector<StreamSeed> PageSeeds() {
         p.reportOptions.reset();
     });
     add("group sections", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            for (int32_t i = 0; i < 4; ++i) {
+                TotallerNodeIDRecord id;
+                id.path = {0, i};
+                id.write(e);
+            }
+            for (const wchar_t* name : {L"Definition0", L"Definition1", L"Definition2"})
+                SectionObjectRecord(std::wstring(name)).write(e);
+        };
+        p.afterPage = [](Encoder& e) {
+            SectionOptionsRecord{}.write(e);
+            SectionOptionsRecord{-1, 5}.write(e);
+        };
         SectionRecord header;
         header.code = SectionRecord::GroupHeader;
         header.nodeId = 1;
@@ -58,12 +71,16 @@ std::vector<StreamSeed> PageSeeds() {
         p.sections = {header, SectionRecord{}, footer};
     });
     add("every section kind", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            TotallerNodeIDRecord{}.write(e);
+            SectionObjectRecord(std::wstring(L"Definition")).write(e);
+        };
         p.sections.clear();
         for (uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
             SectionRecord s;
             s.code = code;
-            s.nodeId = code;
-            s.definition = code;
+            s.nodeId = 0;
+            s.definition = 0;
             p.sections.push_back(s);
         }
     });
@@ -74,6 +91,7 @@ std::vector<StreamSeed> PageSeeds() {
         p.fontColor.overriddenInfo = 0xFFFFFFFF;
     });
     add("object format with every field", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) { StyleSheetNameRecord(std::wstring(L"Sheet")).write(e); };
         p.objectFormat.rotation = 90;
         p.objectFormat.styleSheet = 0;
         p.objectFormat.overriddenInfo = 7;
@@ -140,6 +158,64 @@ std::vector<StreamSeed> PageSeeds() {
             SectionRecord{}.write(e);
         };
     });
+    add("field objects with every part", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            FieldFormatRecord{}.write(e);
+            StringFormatRecord{0, 15, 25, std::nullopt}.write(e);
+            FieldDefinitionRecord definition;
+            definition.toolTip = Text(std::wstring(L"tip"));
+            definition.objectName = Text(std::wstring(L"Amount1"));
+            definition.write(e);
+        };
+        p.afterSections = [](Encoder& e) {
+            FieldInstanceRecord plain;
+            plain.write(e);
+            FieldInstanceRecord full;
+            full.common.flags = 0x7F;
+            full.common.x = 10;
+            full.common.contentHeight = 300;
+            full.fieldFlags = 0x1F;
+            full.strings = {std::wstring(L"1"), std::nullopt, std::wstring(L"")};
+            full.toolTip = Text(std::wstring(L"t"));
+            full.hyperLink = Text(std::wstring(L"https://x"));
+            full.rawValue = [](Encoder& v) { v.str(std::wstring(L"42")); };  // the definition's string type
+            full.bookmark = BookmarkPart{};
+            full.unkept = 1;
+            full.contentHeight = 240;
+            full.write(e);
+            FieldInstanceRecord cell = full;
+            cell.tag = kFieldCell;
+            cell.row = 1;
+            cell.column = 2;
+            cell.cellUnkept = std::make_pair(3, 4);
+            cell.write(e);
+        };
+    });
+    add("text objects with paragraphs, lines, runs and tab units", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            TextDefinitionRecord definition;
+            definition.toolTip = Text(std::wstring(L"tip"));
+            definition.write(e);
+            ParagraphRecord{3, 50, 10, 20, std::make_pair(1, 0xFFFFFFFFu), -200, 1}.write(e);
+            TextLineRecord{12}.write(e);
+            TextRun(0, L"a").write(e);
+            TextRunRecord{2, std::wstring(L"abcdefghij"), 40, TextRunRecord::Flags{1, 10, {0xFF, 0x02}, {0x00, 0xFD}},
+                          Text(std::wstring(L"https://x"))}
+                .write(e);
+            TabStopRecord{720, 2}.write(e);
+            TabUnitAt(3, 720, 1, 2, {1, 0}).write(e);
+            TabRunRecord{0, {9, 9}}.write(e);
+            TextRun(0, L"c").write(e);
+            TabUnitRecord{}.write(e);
+            TextRun(5, L"d").write(e);
+            ParagraphRecord{}.write(e);
+            TextLineRecord{}.write(e);
+            e.record(kParagraphsEnd);
+            TextDefinitionRecord bare;
+            bare.tag = kTextDefinition;
+            bare.write(e);
+        };
+    });
     return seeds;
 }
 
@@ -147,7 +223,9 @@ const uint16_t kKnownTags[] = {kEnd, kReport, kPage, kPageLeftUnread, kFontColor
                                kFieldFormat, kStringFormat, kSection, kSectionEnd, kGridEnd, kTotallerNodeID,
                                kPrinterInfo, kReportOptions, kSectionObject, kSectionOptions, kStyleSheetName,
                                kViewContext, kDebugInformation, kImageReportB, kOleDefinitionsIgnored,
-                               kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead};
+                               kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead, kFieldDefinition,
+                               kTextDefinition, kTextDefinitionWithParagraphs, kParagraphsEnd, kParagraph, kTextLine,
+                               kTabStop, kTextRun, kTabRun, kFieldInstance, kFieldCell, kTabUnit, kReportPartBookmark};
 
 struct Record {
     size_t at, length;  // header offset; header and body
@@ -182,6 +260,16 @@ public:
     }
 
     size_t SeedCount() const override { return seeds_.size(); }
+
+    std::vector<std::string> BrokenSeeds() override {
+        std::vector<std::string> broken;
+        for (const StreamSeed& seed : seeds_) {
+            Outcome o;
+            HRESULT hr = Load(seed.bytes, false, &o);
+            if (FAILED(hr) && seed.name != "no end tag" && seed.name != "no printer information or report options") broken.push_back(seed.name + ": " + Hex(hr) + " " + o.description);
+        }
+        return broken;
+    }
 
 private:
     void Mutate(Bytes& b, Rng& rng, std::string* log) {
@@ -303,13 +391,19 @@ private:
             *log += "stream: " + hex + "\n";
         }
         if (log) return outcome;  // told, not run
+        bool localised = rng.Chance(20);
+        outcome.hr = Load(bytes, localised, &outcome);
+        return outcome;
+    }
+
+    // The page the stream gives, exercised as a host would; the factory's HRESULT.
+    HRESULT Load(const Bytes& bytes, bool localised, Outcome* outcome) {
         // A factory per case, as a host that makes one per page; none is alive between cases.
         ComPtr<ITMWQLDFactory> factory;
         CoCreateInstance(CLSID_QLDFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLDFactory, factory.PutVoid());
         if (!factory) {
-            outcome.hr = E_UNEXPECTED;
-            outcome.detail = "no page-format factory";
-            return outcome;
+            outcome->detail = "no page-format factory";
+            return E_UNEXPECTED;
         }
         VARIANT data;
         VariantInit(&data);
@@ -317,20 +411,20 @@ private:
         V_ARRAY(&data) = ToSafeArray(bytes);
         ComPtr<ITMWPageObjectInstance> page;
         SetErrorInfo(0, nullptr);
-        bool localised = rng.Chance(20);
+        HRESULT hr;
         {
-            LibraryClock clock(&outcome);
-            outcome.hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
-                                   : factory->GetPageObject(data, page.Put());
+            LibraryClock clock(outcome);
+            hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
+                           : factory->GetPageObject(data, page.Put());
         }
         VariantClear(&data);
-        if (FAILED(outcome.hr)) {
-            TakeErrorInfo(outcome.hr, "GetPageObject", &outcome);
+        if (FAILED(hr)) {
+            TakeErrorInfo(hr, "GetPageObject", outcome);
         } else if (page) {
             ComPtr<IDispatch> d;
-            if (SUCCEEDED(page->QueryInterface(IID_IDispatch, d.PutVoid()))) walk_.Exercise(d.Get(), &outcome);
+            if (SUCCEEDED(page->QueryInterface(IID_IDispatch, d.PutVoid()))) walk_.Exercise(d.Get(), outcome);
         }
-        return outcome;
+        return hr;
     }
 
     ObjectWalk walk_;

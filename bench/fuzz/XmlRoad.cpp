@@ -213,6 +213,22 @@ public:
 
     size_t SeedCount() const override { return seeds_.size(); }
 
+    std::vector<std::string> BrokenSeeds() override {
+        std::vector<std::string> broken;
+        for (const Seed& seed : seeds_) {
+            ComPtr<IXMLDOMDocument> document = NewDocument();
+            ComPtr<IXMLDOMElement> root = Parse(document.Get(), seed.xml);
+            ComPtr<IDispatch> object = walk_.Create(seed.clsid);
+            ComPtr<ITPersistXml> persist;
+            HRESULT hr = E_UNEXPECTED;
+            if (root && object && SUCCEEDED(object->QueryInterface(IID_ITPersistXml, persist.PutVoid())))
+                hr = persist->LoadFromXml(root.Get(), nullptr);
+            if (FAILED(hr)) broken.push_back("a saved " + Narrow(seed.className) + ": " + Hex(hr));
+            if (object) walk_.Clear(object.Get());
+        }
+        return broken;
+    }
+
 private:
     struct Seed {
         CLSID clsid;

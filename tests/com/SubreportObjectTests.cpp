@@ -49,6 +49,12 @@ ComPtr<ITMWPageObjectInstance> NewPage(LONG sectionWidth) {
     if (!page || !section || FAILED(page->get_SectionInstances(sections.Put())) || !sections) return nullptr;
     section->put_Width(sectionWidth);
     sections->Add(section.Get());
+    // A report object of the section that is itself a container.
+    auto crossTab = test::Create<ITMWReportObjectInstance>(CLSID_CrossTabObjectInstance);
+    ComPtr<ITMWReportObjectInstances> objects;
+    if (!crossTab || FAILED(section->get_ReportObjectInstances(objects.Put())) || !objects) return nullptr;
+    crossTab->put_Height(sectionWidth / 2);
+    objects->Add(crossTab.Get());
     page->put_PageWidth(12240);
     return page;
 }
@@ -326,6 +332,13 @@ TEST(SubreportObject, SavesItsElementsInOrderAndLoadsBackEqual) {
     LONG count = 0;
     sections->get_Count(&count);
     EXPECT_EQ(1, count) << "the page brought its section";
+    ComPtr<ITMWSectionInstance> section;
+    ASSERT_EQ(S_OK, sections->get_Item(0, section.Put()));
+    ComPtr<ITMWReportObjectInstances> objects;
+    ASSERT_EQ(S_OK, section->get_ReportObjectInstances(objects.Put()));
+    ComPtr<ITMWReportObjectInstance> object;
+    ASSERT_EQ(S_OK, objects->get_Item(0, object.Put()));
+    EXPECT_TRUE(Supports(object.Get(), IID_ITMWCrossTabObjectInstance)) << "and the section its cross-tab";
 
     // A load without the two object elements leaves both null, whatever was held.
     ComPtr<IXMLDOMElement> bare = xmltest::Parsed(std::wstring(L"<Object ") + xmltest::XsiDeclaration() +
