@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/ClassTable.h"
+#include "src/overriddenbits.h"
 #include "src/xmlproperties.h"
 
 using comkit::GetValue;
@@ -45,23 +46,19 @@ STDMETHODIMP CRuntimeBorder::put_EnableTightHorizontal(VARIANT_BOOL newVal) {
 STDMETHODIMP CRuntimeBorder::get_OverriddenInfo(LONG* pVal) { return GetValue(overriddenInfo_, pVal); }
 STDMETHODIMP CRuntimeBorder::put_OverriddenInfo(LONG newVal) { return SetValue(overriddenInfo_, newVal); }
 
-// Bit 0x20 belongs to no property; a property the border does not carry is never overridden.
+// Bit 0x20 belongs to no property.
 STDMETHODIMP CRuntimeBorder::IsPropertyOverridden(MwOverriddenPropertyEnum Property, VARIANT_BOOL* pvbOverridden) {
-    if (!pvbOverridden) return E_POINTER;
-    LONG bit = 0;
-    switch (Property) {
-        case mwOverriddenPropertyLeftLineStyle: bit = 0x01; break;
-        case mwOverriddenPropertyRightLineStyle: bit = 0x02; break;
-        case mwOverriddenPropertyTopLineStyle: bit = 0x04; break;
-        case mwOverriddenPropertyBottomLineStyle: bit = 0x08; break;
-        case mwOverriddenPropertyEnableTightHorizontal: bit = 0x10; break;
-        case mwOverriddenPropertyHasDropShadow: bit = 0x40; break;
-        case mwOverriddenPropertyBorderColor: bit = 0x80; break;
-        case mwOverriddenPropertyBackgroundColor: bit = 0x100; break;
-        default: break;
-    }
-    *pvbOverridden = (overriddenInfo_ & bit) ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    static const OverriddenBit kBits[] = {
+        {mwOverriddenPropertyLeftLineStyle, 0x01},
+        {mwOverriddenPropertyRightLineStyle, 0x02},
+        {mwOverriddenPropertyTopLineStyle, 0x04},
+        {mwOverriddenPropertyBottomLineStyle, 0x08},
+        {mwOverriddenPropertyEnableTightHorizontal, 0x10},
+        {mwOverriddenPropertyHasDropShadow, 0x40},
+        {mwOverriddenPropertyBorderColor, 0x80},
+        {mwOverriddenPropertyBackgroundColor, 0x100},
+    };
+    return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
 }
 
 HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/ClassTable.h"
+#include "src/overriddenbits.h"
 #include "src/xmlproperties.h"
 
 using comkit::GetValue;
@@ -25,17 +26,9 @@ STDMETHODIMP CRuntimeFontColor::put_Color(OLE_COLOR newVal) { return SetValue(co
 STDMETHODIMP CRuntimeFontColor::get_OverriddenInfo(LONG* pVal) { return GetValue(overriddenInfo_, pVal); }
 STDMETHODIMP CRuntimeFontColor::put_OverriddenInfo(LONG newVal) { return SetValue(overriddenInfo_, newVal); }
 
-// A property the font colour does not carry is never overridden.
 STDMETHODIMP CRuntimeFontColor::IsPropertyOverridden(MwOverriddenPropertyEnum Property, VARIANT_BOOL* pvbOverridden) {
-    if (!pvbOverridden) return E_POINTER;
-    LONG bit = 0;
-    switch (Property) {
-        case mwOverriddenPropertyColor: bit = 0x01; break;
-        case mwOverriddenPropertyFont: bit = 0x02; break;
-        default: break;
-    }
-    *pvbOverridden = (overriddenInfo_ & bit) ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    static const OverriddenBit kBits[] = {{mwOverriddenPropertyColor, 0x01}, {mwOverriddenPropertyFont, 0x02}};
+    return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
 }
 
 HRESULT CRuntimeFontColor::CopyOrCompare(ITMWRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result,

@@ -4,6 +4,7 @@
 
 #include "src/ClassTable.h"
 #include "src/ReportObjectInstances.h"
+#include "src/overriddenbits.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xmlproperties.h"
@@ -91,17 +92,13 @@ STDMETHODIMP CSectionInstance::put_SectionName(BSTR newVal) { return sectionName
 STDMETHODIMP CSectionInstance::get_OverriddenInfo(LONG* pVal) { return GetValue(overriddenInfo_, pVal); }
 STDMETHODIMP CSectionInstance::put_OverriddenInfo(LONG newVal) { return SetValue(overriddenInfo_, newVal); }
 
-// A property the section does not interpret is never overridden.
 STDMETHODIMP CSectionInstance::IsPropertyOverridden(MwOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) {
-    if (!pOverridden) return E_POINTER;
-    LONG bit = 0;
-    switch (property) {
-    case mwOverriddenPropertyEnableUnderlaySection: bit = kEnableUnderlaySectionBit; break;
-    case mwOverriddenPropertyBackgroundColor: bit = kBackgroundColorBit; break;
-    case mwOverriddenPropertyStyleSheetName: bit = kStyleSheetNameBit; break;
-    default: break;
-    }
-    return GetFlag((overriddenInfo_ & bit) != 0, pOverridden);
+    static const OverriddenBit kBits[] = {
+        {mwOverriddenPropertyEnableUnderlaySection, kEnableUnderlaySectionBit},
+        {mwOverriddenPropertyBackgroundColor, kBackgroundColorBit},
+        {mwOverriddenPropertyStyleSheetName, kStyleSheetNameBit},
+    };
+    return GetPropertyOverridden(overriddenInfo_, kBits, property, pOverridden);
 }
 
 STDMETHODIMP CSectionInstance::get_Highlight(VARIANT_BOOL* pVal) { return GetFlag(highlight_, pVal); }

@@ -15,6 +15,7 @@
 #include "comkit/Property.h"
 #include "src/cloneable.h"
 #include "src/itmwobjectimpl.h"
+#include "src/overriddenbits.h"
 #include "src/StringArenaUser.h"
 #include "src/reportobjectstring.h"
 #include "src/xml/EnumXmlTags.h"
@@ -317,20 +318,16 @@ public:
     STDMETHODIMP get_OverriddenInfo(LONG* pVal) override { return comkit::GetValue(overriddenInfo_, pVal); }
     STDMETHODIMP put_OverriddenInfo(LONG newVal) override { return comkit::SetValue(overriddenInfo_, newVal); }
 
-    // Five properties have a bit of their own; any other value is not overridden.
+    // Five properties have a bit of their own.
     STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum Property, VARIANT_BOOL* pvbOverridden) override {
-        if (!pvbOverridden) return E_POINTER;
-        LONG bit = 0;
-        switch (Property) {
-            case mwOverriddenPropertyVisible: bit = 0x01; break;
-            case mwOverriddenPropertyHorizontalAlignment: bit = 0x08; break;
-            case mwOverriddenPropertyRotation: bit = 0x10; break;
-            case mwOverriddenPropertyStyleSheetName: bit = 0x20; break;
-            case mwOverriddenPropertyVerticalAlignment: bit = 0x40; break;
-            default: break;
-        }
-        *pvbOverridden = (overriddenInfo_ & bit) ? VARIANT_TRUE : VARIANT_FALSE;
-        return S_OK;
+        static const OverriddenBit kBits[] = {
+            {mwOverriddenPropertyVisible, 0x01},
+            {mwOverriddenPropertyHorizontalAlignment, 0x08},
+            {mwOverriddenPropertyRotation, 0x10},
+            {mwOverriddenPropertyStyleSheetName, 0x20},
+            {mwOverriddenPropertyVerticalAlignment, 0x40},
+        };
+        return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
     }
 
     STDMETHODIMP get_ReportPartBookmark(ITMWReportPartBookmark** pVal) override { return bookmark_.CopyTo(pVal); }

@@ -316,6 +316,11 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return ReadImage(mwImageFormatEnhancedMetafile, imageReportA_);
     case 113:
         return ReadImage(mwImageFormatSWF, imageReportB_);
+    // Grid definitions: their report is looked up before their body would be read.
+    case 38:
+    case 84:
+        *skip = TRUE;
+        return GetCurrentReport(&report);
 
     case 46: {
         auto section = std::make_unique<CQLDSectionInstance>();

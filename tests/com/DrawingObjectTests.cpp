@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/XmlDocument.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 using test::Bstr;
 using test::ComPtr;
+using test::NewDocument;
 
 namespace {
 
@@ -57,14 +59,6 @@ bool Equal(I* a, ITMWGridAreaInstance* b) {
 }
 
 // ---- XML ----
-
-ComPtr<IXMLDOMDocument> NewDocument() {
-    ComPtr<IXMLDOMDocument> document;
-    CLSID clsid;
-    if (SUCCEEDED(CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid)))
-        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
-    return document;
-}
 
 // The document's root element, parsed from text; it declares the namespace of "xsi:".
 ComPtr<IXMLDOMElement> Parse(IXMLDOMDocument* document, const std::wstring& inner) {

@@ -7,17 +7,12 @@
 #include <string>
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/XmlDocument.h"
 #include "vellumark_internal.h"
 
 namespace xmltest {
 
-inline test::ComPtr<IXMLDOMDocument> NewDocument() {
-    test::ComPtr<IXMLDOMDocument> document;
-    CLSID clsid;
-    if (SUCCEEDED(CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid)))
-        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
-    return document;
-}
+using test::NewDocument;
 
 // The first element of a document parsed from text.
 inline test::ComPtr<IXMLDOMElement> Parsed(const std::wstring& xml) {

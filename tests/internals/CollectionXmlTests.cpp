@@ -16,9 +16,11 @@
 #include "src/RuntimeTabStops.h"
 #include "src/SectionInstances.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XmlDocument.h"
 
 using test::Bstr;
 using test::ComPtr;
+using test::NewDocument;
 
 namespace {
 
@@ -29,14 +31,6 @@ struct Case {
     using ItemTraits = Traits;
     using Item = typename Traits::Item;
 };
-
-ComPtr<IXMLDOMDocument> NewDocument() {
-    ComPtr<IXMLDOMDocument> document;
-    CLSID clsid;
-    if (SUCCEEDED(CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid)))
-        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
-    return document;
-}
 
 // A new element of that name under the document's root, which declares the namespace of
 // "xsi:type" as a saved document's root does.

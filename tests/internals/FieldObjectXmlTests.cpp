@@ -12,45 +12,19 @@
 #include "src/FieldObjectInstance.h"
 #include "src/FieldObjectInstanceInGrid.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XmlDocument.h"
 
 using test::Bstr;
 using test::ComPtr;
+using test::NewDocument;
+using test::NewElement;
 
 namespace {
 
-ComPtr<IXMLDOMDocument> NewDocument() {
-    ComPtr<IXMLDOMDocument> document;
-    CLSID clsid;
-    if (SUCCEEDED(CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid)))
-        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
-    return document;
-}
-
-// An element under a root that declares the namespace of "xsi:type", as a saved document's does.
-ComPtr<IXMLDOMElement> NewElement(IXMLDOMDocument* document) {
-    Bstr xml(L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object/></Document>");
-    VARIANT_BOOL ok = VARIANT_FALSE;
-    document->loadXML(xml.Get(), &ok);
-    ComPtr<IXMLDOMElement> root;
-    document->get_documentElement(root.Put());
-    ComPtr<IXMLDOMNode> first;
-    root->get_firstChild(first.Put());
-    ComPtr<IXMLDOMElement> element;
-    if (first) first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
-    return element;
-}
-
 ComPtr<IXMLDOMElement> ParsedObject(IXMLDOMDocument* document, const std::wstring& body) {
-    Bstr xml((L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object>" + body +
-              L"</Object></Document>").c_str());
-    VARIANT_BOOL ok = VARIANT_FALSE;
-    document->loadXML(xml.Get(), &ok);
-    EXPECT_EQ(VARIANT_TRUE, ok) << "the test's XML must parse";
-    ComPtr<IXMLDOMElement> root, element;
-    document->get_documentElement(root.Put());
-    ComPtr<IXMLDOMNode> first;
-    if (root) root->get_firstChild(first.Put());
-    if (first) first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
+    bool parsed = false;
+    ComPtr<IXMLDOMElement> element = test::ParsedUnderRoot(document, L"<Object>" + body + L"</Object>", &parsed);
+    EXPECT_TRUE(parsed) << "the test's XML must parse";
     return element;
 }
 

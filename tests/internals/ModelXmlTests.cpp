@@ -7,48 +7,21 @@
 
 #include "TestXmlContext.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XmlDocument.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 using test::Bstr;
 using test::ComPtr;
+using test::NewDocument;
+using test::NewElement;
 
 namespace {
 
-ComPtr<IXMLDOMDocument> NewDocument() {
-    ComPtr<IXMLDOMDocument> document;
-    CLSID clsid;
-    if (SUCCEEDED(CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid)))
-        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
-    return document;
-}
-
-// An element under a root that declares the namespace of "xsi:", as a saved document's does.
-ComPtr<IXMLDOMElement> NewElement(IXMLDOMDocument* document) {
-    Bstr xml(L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Object/></Document>");
-    VARIANT_BOOL ok = VARIANT_FALSE;
-    document->loadXML(xml.Get(), &ok);
-    ComPtr<IXMLDOMElement> root, element;
-    document->get_documentElement(root.Put());
-    ComPtr<IXMLDOMNode> first;
-    root->get_firstChild(first.Put());
-    first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
-    return element;
-}
-
 ComPtr<IXMLDOMElement> Parsed(IXMLDOMDocument* document, const wchar_t* body) {
-    std::wstring text = L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
-    text += body;
-    text += L"</Document>";
-    Bstr xml(text.c_str());
-    VARIANT_BOOL ok = VARIANT_FALSE;
-    document->loadXML(xml.Get(), &ok);
-    EXPECT_EQ(VARIANT_TRUE, ok);
-    ComPtr<IXMLDOMElement> root, element;
-    document->get_documentElement(root.Put());
-    ComPtr<IXMLDOMNode> first;
-    root->get_firstChild(first.Put());
-    first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
+    bool parsed = false;
+    ComPtr<IXMLDOMElement> element = test::ParsedUnderRoot(document, body, &parsed);
+    EXPECT_TRUE(parsed);
     return element;
 }
 

@@ -340,6 +340,31 @@ TEST_F(PageStreamReading, TagZeroEndsTheParseAndAStreamWithoutItIsAcceptedAlike)
     EXPECT_EQ(1u, factory->PageCount());
 }
 
+// An OLE definition needs a report, which is looked up before its body; inside a 114 ... 115
+// bracket it is stepped over without one.
+TEST_F(PageStreamReading, OleDefinitionsInsideABracketAreSteppedOver) {
+    Encoder outside, inside, afterBracket, chart;
+    outside.begin(45).u32(0xDEADBEEF).end();
+    inside.record(kOleDefinitionsIgnored).begin(45).u32(0xDEADBEEF).end().record(kOleDefinitionsRead);
+    afterBracket.append(inside).begin(45).u32(1).end();
+    chart.begin(40).u32(1).end();
+    EXPECT_EQ(E_FAIL, Parse(outside));
+    EXPECT_EQ(45u, factory->RejectedTag());
+    EXPECT_EQ(S_OK, Parse(inside));
+    EXPECT_EQ(E_FAIL, Parse(afterBracket)) << "tag 115 ends the bracket";
+    EXPECT_EQ(E_FAIL, Parse(chart));
+
+    // A stream that ends inside a bracket leaves the next one's OLE definitions to be read.
+    Encoder open;
+    open.record(kOleDefinitionsIgnored);
+    ASSERT_EQ(S_OK, Parse(open));
+    EXPECT_EQ(E_FAIL, Parse(outside));
+
+    MinimalPage withReport;
+    withReport.afterReport = [](Encoder& e) { e.begin(45).u32(0xDEADBEEF).end().begin(84).u16(1).end(); };
+    EXPECT_EQ(S_OK, Parse(withReport));
+}
+
 TEST_F(PageStreamReading, OleBracketsEndWithTheirParse) {
     Encoder e;
     e.record(kOleDefinitionsIgnored).record(kOleInstancesIgnored);

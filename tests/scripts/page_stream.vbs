@@ -238,5 +238,34 @@ e.MinimalPage
 Set page = Build()
 Check "after a bracket", page.SectionInstances.Count, 1
 
+' An OLE definition before any report rejects the stream, unless a bracket drops it.
+Sub OleDefinition()
+    e.Begin 45
+    e.Long 7
+    e.End
+End Sub
+e.Clear
+OleDefinition
+e.MinimalPage
+Set page = Build()
+CheckFails "OLE definition before a report", page, E_FAIL
+e.Clear
+e.Record 114
+OleDefinition
+e.Record 115
+e.MinimalPage
+Set page = Build()
+Check "OLE definition inside a bracket dropped", page Is Nothing, False
+e.Clear
+e.Record 114
+OleDefinition
+Set page = Build()
+CheckFails "a stream that ends inside a bracket", page, E_FAIL
+e.Clear
+OleDefinition
+e.MinimalPage
+Set page = Build()
+CheckFails "the next stream's OLE definition is read again", page, E_FAIL
+
 WScript.Echo passed & " passed, " & failed & " failed"
 If failed > 0 Then WScript.Quit 1
