@@ -345,3 +345,52 @@ TEST_F(TextRecords, AFieldInstanceNamingATextDefinitionIsRejected) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text object of EveryKind, made by hand through the model's interfaces: one paragraph
+// (left indent 0, single spacing) with one line at base line 240 and one tab unit at 1440.
+ComPtr<ITMWTextObjectInstance> HandMadeText() {
+    auto text = test::Create<ITMWTextObjectInstance>(CLSID_TextObjectInstance);
+    auto paragraph = test::Create<ITMWRuntimeParagraph>(CLSID_RuntimeParagraph);
+    auto indent = test::Create<ITMWIndentAndSpacingFormat>(CLSID_RuntimeIndentAndSpacingFormat);
+    auto line = test::Create<ITMWTextLine>(CLSID_TextLine);
+    auto tabUnit = test::Create<ITMWTabUnit>(CLSID_TabUnit);
+    if (!text || !paragraph || !indent || !line || !tabUnit) return nullptr;
+    text->put_Width(1440);
+    text->put_Height(240);
+    text->put_VerticalAlignment(QvAlignmentEnum(6));
+    Bstr name(L"Title");
+    text->put_ReportObjectName(name.Get());
+    paragraph->put_IndentAndSpacingFormat(indent.Get());
+    paragraph->put_HorizontalAlignment(QvAlignmentEnum(1));
+    line->put_BaseLine(240);
+    tabUnit->put_Alignment(QvAlignmentEnum(1));
+    tabUnit->put_Position(1440);
+    tabUnit->put_RunCount(1);
+    ComPtr<ITMWTabUnits> tabUnits;
+    line->get_TabUnits(tabUnits.Put());
+    tabUnits->Add(tabUnit.Get());
+    ComPtr<ITMWTextLines> lines;
+    paragraph->get_TextLines(lines.Put());
+    lines->Add(line.Get());
+    ComPtr<ITMWRuntimeParagraphs> paragraphs;
+    text->get_Paragraphs(paragraphs.Put());
+    paragraphs->Add(paragraph.Get());
+    return text;
+}
+
+TEST_F(TextRecords, ATextObjectFromTheStreamEqualsOneBuiltByHand) {
+    ASSERT_EQ(S_OK, Build(EveryKind().encode().data(), page)) << LastErrorText();
+    ComPtr<ITMWTextObjectInstance> read = ObjectAt<ITMWTextObjectInstance>(2);
+    ComPtr<ITMWTextObjectInstance> made = HandMadeText();
+    ASSERT_TRUE(read && made);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, read->Equals(made.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    made->put_StartLineNumber(3);
+    ASSERT_EQ(S_OK, read->Equals(made.Get(), &equal));
+    EXPECT_EQ(VARIANT_FALSE, equal) << "a changed property is seen";
+}
+
+}  // namespace
