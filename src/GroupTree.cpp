@@ -238,9 +238,7 @@ void CGroupTree::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlConte
         formatting_xml::WriteChild(element, L"TreeRoot", root_.Get(), context);
         return;
     }
-    bool hierarchical = false;
-    ReadBoolElement(element, L"IsHierarchicalTree", &hierarchical);
-    isHierarchical_ = hierarchical ? VARIANT_TRUE : VARIANT_FALSE;
+    formatting_xml::ReadFlag(element, L"IsHierarchicalTree", &isHierarchical_);
     formatting_xml::ReadChild(element, L"TreeRoot", root_, context);
 }
 

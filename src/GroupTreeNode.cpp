@@ -224,18 +224,9 @@ HRESULT CGroupTreeNode::CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL dee
         .Result();
 }
 
-namespace {
-
-void ReadFlag(IXMLDOMElement* element, const wchar_t* name, VARIANT_BOOL* flag) {
-    bool value = false;
-    _xml_util::ReadBoolElement(element, name, &value);
-    *flag = value ? VARIANT_TRUE : VARIANT_FALSE;
-}
-
-}  // namespace
-
 void CGroupTreeNode::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
     using namespace _xml_util;
+    using formatting_xml::ReadFlag;
     if (!load) {
         WriteVersion(element, context, L"2");
         formatting_xml::WriteOwnedText(element, L"GroupName", name_, context);

@@ -84,9 +84,7 @@ void CTMWStringFieldFormat::Serialize(IXMLDOMElement* element, bool load, ITPers
     ReadTag<CTextFormatEnumTagMap>(element, L"TextFormat", &textFormat_);
     formatting_xml::ReadChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_, context);
     ReadTag<CReadingOrderEnumTagMap>(element, L"ReadingOrder", &readingOrder_);
-    bool wrap = false;
-    ReadBoolElement(element, L"EnableWordWrap", &wrap);
-    enableWordWrap_ = wrap ? VARIANT_TRUE : VARIANT_FALSE;
+    formatting_xml::ReadFlag(element, L"EnableWordWrap", &enableWordWrap_);
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeStringFieldFormat, comkit::Creator<CTMWStringFieldFormat>)

@@ -13,6 +13,7 @@
 #include "src/itmwgraphicobjectinstanceimpl.h"
 #include "src/reportobjectstring.h"
 #include "src/xml/XmlUtil.h"
+#include "src/xmlproperties.h"
 #include "vask_util/ta_error.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -92,9 +93,7 @@ public:
             });
         // A document without the element is of content that was not embedded.
         if (load) {
-            bool embedded = false;
-            _xml_util::ReadBoolElement(element, L"IsEmbedded", &embedded);
-            isEmbedded_ = embedded ? VARIANT_TRUE : VARIANT_FALSE;
+            formatting_xml::ReadFlag(element, L"IsEmbedded", &isEmbedded_);
         } else {
             _xml_util::WriteBoolElement(element, L"IsEmbedded", isEmbedded_ != VARIANT_FALSE);
         }

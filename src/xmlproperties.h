@@ -50,6 +50,13 @@ void ReadChild(IXMLDOMElement* element, const wchar_t* name, comkit::ComPtr<I>& 
     if (object) object->QueryInterface(__uuidof(I), held.PutVoid());
 }
 
+// A VARIANT_BOOL read as a plain flag; a missing element reads as false.
+inline void ReadFlag(IXMLDOMElement* element, const wchar_t* name, VARIANT_BOOL* flag) {
+    bool value = false;
+    _xml_util::ReadBoolElement(element, name, &value);
+    *flag = value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
 // The current value, made the owned copy first, since the current one may be borrowed.
 inline void WriteOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text,
                            ITPersistXmlContext* context) {

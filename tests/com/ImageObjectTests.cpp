@@ -13,6 +13,7 @@
 #include "quorbase.h"
 #include "richerror.h"
 #include "test_probe.h"
+#include "tests/support/StandInFactory.h"
 #include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
@@ -20,6 +21,7 @@
 
 using test::Bstr;
 using test::ComPtr;
+using test::StandInFactory;
 using test::StringList;
 
 namespace {
@@ -88,38 +90,6 @@ struct FailingLongBstrs : test::ImportPatch {
         : ImportPatch(test::Library(), "oleaut32.dll", "SysAllocString", reinterpret_cast<void*>(&NoLongBstr)) {
         originalSysAllocString = reinterpret_cast<decltype(originalSysAllocString)>(Original());
     }
-};
-
-// Stands in for a class of this process while it lives: it hands out the object it was given,
-// or refuses to create one when it was given none.
-class StandInFactory : public IClassFactory {
-public:
-    static constexpr HRESULT kRefusal = E_ACCESSDENIED;
-    StandInFactory(REFCLSID clsid, IUnknown* object) : object_(object) {
-        registered_ = SUCCEEDED(CoRegisterClassObject(clsid, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_));
-    }
-    ~StandInFactory() { Revoke(); }
-    bool Registered() const { return registered_; }
-    void Revoke() {
-        if (registered_) CoRevokeClassObject(cookie_);
-        registered_ = false;
-    }
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID riid, void** out) override {
-        *out = nullptr;
-        return object_ ? object_->QueryInterface(riid, out) : kRefusal;
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-
-private:
-    IUnknown* object_;
-    DWORD cookie_ = 0;
-    bool registered_ = false;
 };
 
 // A byte array that refuses every fill with an error of its own, and counts the arrays it
@@ -279,10 +249,10 @@ TEST(ImagePicture, AFailedAllocationHoldsNothingAndTheNextCallSucceeds) {
 TEST(ImagePicture, AByteArrayThatCannotBeCreatedIsTriedAgain) {
     auto ole = NewOle();
     ole->put_ImageData(GlobalStream({4, 5, 6}).Get());
-    StandInFactory refusing(outside::CLSID_ByteArray, nullptr);
+    StandInFactory refusing(outside::CLSID_ByteArray, nullptr, E_ACCESSDENIED);
     ASSERT_TRUE(refusing.Registered());
     ComPtr<ByteArray> array;
-    EXPECT_EQ(StandInFactory::kRefusal, ole->get_ImageByteArray(array.Put()));
+    EXPECT_EQ(E_ACCESSDENIED, ole->get_ImageByteArray(array.Put()));
     EXPECT_FALSE(array);
     std::wstring description = ErrorDescription();
     const std::wstring suffix = L" - ByteArray";

@@ -27,14 +27,6 @@ using test::ComPtr;
 
 namespace {
 
-template <class C, class CollI, class Traits>
-struct Case {
-    using Class = C;
-    using Coll = CollI;
-    using ItemTraits = Traits;
-    using Item = typename Traits::Item;
-};
-
 template <class C>
 comkit::ComPtr<typename C::Coll> NewCollection() {
     comkit::ComObject<typename C::Class>* raw = nullptr;

@@ -24,14 +24,6 @@ using test::NewDocument;
 
 namespace {
 
-template <class C, class CollI, class Traits>
-struct Case {
-    using Class = C;
-    using Coll = CollI;
-    using ItemTraits = Traits;
-    using Item = typename Traits::Item;
-};
-
 // A new element of that name under the document's root, which declares the namespace of
 // "xsi:type" as a saved document's root does.
 ComPtr<IXMLDOMElement> RootElement(IXMLDOMDocument* document, const wchar_t* name) {

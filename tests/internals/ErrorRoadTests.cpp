@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OutsideComponents.h"
+#include "tests/support/StandInFactory.h"
 #include "tests/support/TestSupport.h"
 #include "vask_util/ta_error.h"
 #include "vask_util/tabstrbuffer.h"
@@ -109,23 +110,8 @@ std::wstring CheckedText(HRESULT hr, const wchar_t* word) {
 }
 
 // Makes the rich error object impossible to create, as when it is not installed.
-class RichErrorObjectUnavailable : public IClassFactory {
-public:
-    RichErrorObjectUnavailable() {
-        CoRegisterClassObject(outside::CLSID_RichErrorObject, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_);
-    }
-    ~RichErrorObjectUnavailable() { CoRevokeClassObject(cookie_); }
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** out) override { return *out = nullptr, E_OUTOFMEMORY; }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-
-private:
-    DWORD cookie_ = 0;
+struct RichErrorObjectUnavailable : test::StandInFactory {
+    RichErrorObjectUnavailable() : StandInFactory(outside::CLSID_RichErrorObject, nullptr) {}
 };
 
 }  // namespace

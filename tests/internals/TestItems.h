@@ -320,3 +320,13 @@ private:
     virtual ~CTestXmlContext() = default;
     volatile LONG refs_ = 1;
 };
+
+// A case of the typed collection suites: the collection class, its interface, and the traits
+// of its test item.
+template <class C, class CollI, class Traits>
+struct Case {
+    using Class = C;
+    using Coll = CollI;
+    using ItemTraits = Traits;
+    using Item = typename Traits::Item;
+};

@@ -8,6 +8,7 @@
 #include "src/Toolbar.h"
 #include "src/ToolbarComboBoxControl.h"
 #include "src/ToolbarControls.h"
+#include "tests/support/StandInFactory.h"
 #include "tests/support/TestSupport.h"
 
 using test::Bstr;
@@ -16,24 +17,8 @@ using test::ComPtr;
 namespace {
 
 // Stands in for the list-item collection's class object and refuses every creation.
-class ListItemCollectionUnavailable : public IClassFactory {
-public:
-    ListItemCollectionUnavailable() {
-        CoRegisterClassObject(CLSID_ToolbarListItemCollection, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                              &cookie_);
-    }
-    ~ListItemCollectionUnavailable() { CoRevokeClassObject(cookie_); }
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** out) override { return *out = nullptr, E_OUTOFMEMORY; }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-
-private:
-    DWORD cookie_ = 0;
+struct ListItemCollectionUnavailable : test::StandInFactory {
+    ListItemCollectionUnavailable() : StandInFactory(CLSID_ToolbarListItemCollection, nullptr) {}
 };
 
 template <class T, class I>
