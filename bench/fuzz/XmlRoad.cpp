@@ -13,6 +13,7 @@
 #include "bench/fuzz/Fuzz.h"
 #include "bench/fuzz/ObjectWalk.h"
 #include "comkit/ComPtr.h"
+#include "tests/internals/TestXmlContext.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
@@ -25,64 +26,26 @@ namespace {
 
 // The host's context: ids given on save, every object registered on load kept (the cycles a
 // document builds are broken through them afterwards), content ids answered from the ids.
-class FuzzContext : public ITPersistXmlContext, public ITPersistXmlContextEx {
+class FuzzContext : public TestXmlContext {
 public:
-    bool extended = true;
-    ULONG flags = 0;
     bool giveIds = false;
-    std::map<IUnknown*, LONG> ids;
-    std::map<LONG, ComPtr<IUnknown>> registered;
     std::vector<ComPtr<IUnknown>> all;
-    std::wstring version;
 
-    static ComPtr<IUnknown> Identity(IUnknown* p) {
-        ComPtr<IUnknown> identity;
-        if (p) p->QueryInterface(IID_IUnknown, identity.PutVoid());
-        return identity;
-    }
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext))
-            *out = static_cast<ITPersistXmlContext*>(this);
-        else if (extended && IsEqualIID(riid, IID_ITPersistXmlContextEx))
-            *out = static_cast<ITPersistXmlContextEx*>(this);
-        else
-            return *out = nullptr, E_NOINTERFACE;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-
-    STDMETHODIMP FindObject(LONG id, IUnknown** object) override {
-        auto it = registered.find(id);
-        return it == registered.end() ? (*object = nullptr, S_FALSE) : it->second.CopyTo(object);
-    }
     STDMETHODIMP RegisterObject(LONG id, IUnknown* object) override {
-        if (object) all.push_back(Identity(object));
-        if (id) registered[id] = object;
-        return S_OK;
+        if (object) all.push_back(ComPtr<IUnknown>(Identity(object)));
+        return TestXmlContext::RegisterObject(id, object);
     }
     STDMETHODIMP GetObjectId(IUnknown* object, LONG* id) override {
         *id = 0;
         if (!giveIds) return S_OK;
-        IUnknown* key = Identity(object).Get();
-        auto it = ids.find(key);
-        if (it == ids.end()) it = ids.emplace(key, static_cast<LONG>(ids.size() + 1)).first;
+        auto it = ids.find(Identity(object));
+        if (it == ids.end()) it = ids.emplace(Identity(object), static_cast<LONG>(ids.size() + 1)).first;
         *id = it->second;
         return S_OK;
     }
-    STDMETHODIMP GetFlags(ULONG* out) override { return *out = flags, S_OK; }
-    STDMETHODIMP GetObjectFactory(ITPersistXmlFactory** out) override { return *out = nullptr, S_OK; }
-    STDMETHODIMP GetContentId(IUnknown*, LONG* contentId) override { return *contentId = 0, S_OK; }
     STDMETHODIMP GetObjectByContentId(LONG contentId, IUnknown** object) override {
         return FindObject(contentId, object);
     }
-    STDMETHODIMP BindObject(LONG, IUnknown*) override { return S_OK; }
-    STDMETHODIMP GetVersion(BSTR* out) override {
-        *out = version.empty() ? nullptr : SysAllocString(version.c_str());
-        return S_OK;
-    }
-    STDMETHODIMP SetVersion(BSTR v) override { return version = v ? v : L"", S_OK; }
 };
 
 ComPtr<IXMLDOMElement> AsElement(IXMLDOMNode* node) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/com/XmlSupport.h"
+#include "tests/internals/TestXmlContext.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -202,6 +203,39 @@ TEST(NestingBoundXml, TenThousandLevelsOfNodesFailTheLoadWithAnErrorObject) {
     // An ordinary depth loads.
     ComPtr<IXMLDOMElement> shallow = NestedNodes(20);
     EXPECT_EQ(S_OK, xmltest::LoadInto(node.Get(), shallow.Get()));
+}
+
+TEST(NestingBoundXml, ADocumentWhoseNodeNamesItselfAsItsSubgroupLoadsACycleThatFailsQuickly) {
+    // The inner node (id 7) lists, as its own subgroup, the element with id 7: itself.
+    const std::wstring xml =
+        std::wstring(L"<Object ") + xmltest::XsiDeclaration() +
+        L" version=\"2\"><SubGroupNodes xsi:type=\"Marrowind13.GroupTreeNodes\" version=\"2\">"
+        L"<GroupTreeNode xsi:type=\"Marrowind13.GroupTreeNode\" id=\"7\" version=\"2\"><GroupName>inner</GroupName>"
+        L"<SubGroupNodes xsi:type=\"Marrowind13.GroupTreeNodes\" version=\"2\">"
+        L"<GroupTreeNode xsi:type=\"Marrowind13.GroupTreeNode\" id=\"7\"/>"
+        L"</SubGroupNodes></GroupTreeNode></SubGroupNodes></Object>";
+    ComPtr<IXMLDOMElement> element = xmltest::Parsed(xml);
+    ASSERT_TRUE(element);
+    ComPtr<ITMWGroupTreeNode> top = NewNode();
+    ComPtr<ITPersistXml> persist;
+    top->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+    TestXmlContext context;  // hands back the objects registered under an id
+    context.extended = false;
+    ASSERT_EQ(S_OK, persist->LoadFromXml(element.Get(), &context));
+
+    ComPtr<ITMWGroupTreeNode> inner, innerChild;
+    ASSERT_EQ(S_OK, top->GetNthSubgroup(0, inner.Put()));
+    ASSERT_EQ(S_OK, inner->GetNthSubgroup(0, innerChild.Put()));
+    EXPECT_TRUE(comkit::IsSameObject(inner.Get(), innerChild.Get())) << "the id named the node around it";
+
+    ComPtr<ITMWGroupTreeNode> clone;
+    EXPECT_EQ(E_FAIL, top->Clone(VARIANT_TRUE, clone.Put()));
+    EXPECT_NE(std::wstring::npos, PendingDescription().find(L"nests deeper than"));
+    ComPtr<IXMLDOMElement> saveInto = xmltest::Parsed(std::wstring(L"<Object ") + xmltest::XsiDeclaration() + L"/>");
+    EXPECT_EQ(E_FAIL, persist->SaveToXml(saveInto.Get(), 0, nullptr));
+    EXPECT_NE(std::wstring::npos, PendingDescription().find(L"nests deeper than"));
+
+    SubgroupsOf(inner.Get())->RemoveAll();  // the host breaks the cycle it loaded
 }
 
 std::string CaseName(const ::testing::TestParamInfo<size_t>& info) {
