@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <string>
 
+#include "BenchSupport.h"
 #include "comkit/ComPtr.h"
 #include "src/ClassTable.h"
 #include "src/GroupTreeNodeID.h"
@@ -28,29 +29,6 @@ namespace {
 CResComModule g_module;
 const int kSections = 10000;
 
-class Stopwatch {
-public:
-    Stopwatch() {
-        QueryPerformanceFrequency(&frequency_);
-        QueryPerformanceCounter(&start_);
-    }
-    // Prints the time since the last report, per section, and starts again.
-    void Report(const char* step, HRESULT hr) {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        const double us = 1e6 * static_cast<double>(now.QuadPart - start_.QuadPart) / frequency_.QuadPart;
-        std::printf("%-8s %9.3f us per section  (%8.1f ms in all)%s\n", step, us / kSections, us / 1000,
-                    SUCCEEDED(hr) ? "" : "  FAILED");
-        if (FAILED(hr)) failed_ = true;
-        start_ = now;
-    }
-    bool Failed() const { return failed_; }
-
-private:
-    LARGE_INTEGER frequency_, start_;
-    bool failed_ = false;
-};
-
 wchar_t* ArenaText(StringArena* arena, const std::wstring& text) {
     const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     void* piece = arena->Allocate(bytes);
@@ -66,63 +44,8 @@ ComPtr<I> Make(T** object) {
     return ComPtr<I>(static_cast<I*>(created));
 }
 
-// A host's serialisation context whose factory makes the library's classes through the class
-// table, so that a load measures the library rather than the registry look-ups of activation.
-class HostContext : public ITPersistXmlContext, public ITPersistXmlContextEx, public ITPersistXmlFactory {
-public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext))
-            *out = static_cast<ITPersistXmlContext*>(this);
-        else if (IsEqualIID(riid, IID_ITPersistXmlContextEx))
-            *out = static_cast<ITPersistXmlContextEx*>(this);
-        else if (IsEqualIID(riid, IID_ITPersistXmlFactory))
-            *out = static_cast<ITPersistXmlFactory*>(this);
-        else
-            return *out = nullptr, E_NOINTERFACE;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP FindObject(LONG, IUnknown** object) override { return *object = nullptr, S_FALSE; }
-    STDMETHODIMP RegisterObject(LONG, IUnknown*) override { return S_OK; }
-    STDMETHODIMP GetObjectId(IUnknown*, LONG* id) override { return *id = 0, S_OK; }
-    STDMETHODIMP GetFlags(ULONG* flags) override { return *flags = 0, S_OK; }
-    STDMETHODIMP GetObjectFactory(ITPersistXmlFactory** factory) override {
-        *factory = this;
-        return S_OK;
-    }
-    STDMETHODIMP GetContentId(IUnknown*, LONG* id) override { return *id = 0, S_OK; }
-    STDMETHODIMP GetObjectByContentId(LONG, IUnknown** object) override { return *object = nullptr, S_FALSE; }
-    STDMETHODIMP BindObject(LONG, IUnknown*) override { return S_OK; }
-    STDMETHODIMP GetVersion(BSTR* version) override { return *version = nullptr, S_OK; }
-    STDMETHODIMP SetVersion(BSTR) override { return S_OK; }
-    STDMETHODIMP CreateObject(LPCWSTR type, LPCWSTR, REFIID riid, void** out) override {
-        *out = nullptr;
-        for (const comkit::ClassEntry* e = g_classTable; e->clsid; ++e) {
-            const wchar_t* name = XmlTypeNameOf(*e->clsid);
-            if (name && std::wcscmp(name, type) == 0) return e->createInstance(nullptr, riid, out);
-        }
-        return CLASS_E_CLASSNOTAVAILABLE;
-    }
-};
-
-ComPtr<IXMLDOMElement> NewElement(ComPtr<IXMLDOMDocument>& document) {
-    CLSID clsid;
-    CLSIDFromProgID(L"Msxml2.DOMDocument", &clsid);
-    CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, document.PutVoid());
-    Bstr xml(L"<Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Page/></Document>");
-    VARIANT_BOOL ok = VARIANT_FALSE;
-    document->loadXML(xml.Get(), &ok);
-    ComPtr<IXMLDOMElement> root, element;
-    document->get_documentElement(root.Put());
-    ComPtr<IXMLDOMNode> first;
-    root->get_firstChild(first.Put());
-    first->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
-    return element;
-}
-
 int Run() {
-    Stopwatch clock;
+    bench::Stopwatch clock("section", kSections);
     StringArena* arena = StringArena::Create();
     CPageObjectInstance* page = nullptr;
     ComPtr<ITMWPageObjectInstance> pageItf = Make<CPageObjectInstance, ITMWPageObjectInstance>(&page);
@@ -163,9 +86,9 @@ int Run() {
     if (clone) hr = pageItf->Equals(clone.Get(), &equal);
     clock.Report("compare", SUCCEEDED(hr) && equal ? S_OK : E_FAIL);
 
-    HostContext context;
+    bench::HostContext context;
     ComPtr<IXMLDOMDocument> document;
-    ComPtr<IXMLDOMElement> element = NewElement(document);
+    ComPtr<IXMLDOMElement> element = bench::NewElement(document);
     ComPtr<ITPersistXml> persist;
     pageItf.As(persist);
     hr = persist->SaveToXml(element.Get(), 1, &context);

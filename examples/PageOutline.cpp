@@ -1,6 +1,7 @@
 // A host's main job with the library: write a sample page stream (with the test-side encoder,
 // standing in for a report engine), hand its bytes to the registered page-format factory and
-// print the page it gets back as an outline. A damaged copy of the stream then shows what a
+// print the page it gets back as an outline; with a file name as its argument it also draws
+// the page into that file as an SVG picture. A damaged copy of the stream then shows what a
 // host sees when a stream cannot be read.
 #include <windows.h>
 #include <oleauto.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PageSvg.h"
 #include "comkit/ComPtr.h"
 #include "tests/encoder/StreamEncoder.h"
 #include "vellumark.h"
@@ -19,7 +21,38 @@ using namespace streamtest;
 
 namespace {
 
-// A report with a page header, a group header for the region "Europe", its details and a footer.
+// The definitions of the sample's report, in the report's order.
+enum SampleDefinition : uint16_t { kRegion, kAmount, kTitle, kPhoto, kSalesChart, kSalesMap, kLogo, kIntro, kStamp,
+                                   kRule, kFrame };
+
+// A field instance at (x, y) in its section, showing text.
+FieldInstanceRecord Field(uint16_t definition, int32_t x, int32_t y, int32_t width, const std::wstring& text) {
+    FieldInstanceRecord f;
+    f.common.flags |= InstancePart::OwnGeometry;
+    f.common.x = x;
+    f.common.y = y;
+    f.common.width = width;
+    f.common.height = 240;
+    f.common.definition = definition;
+    f.fontColor = 0;
+    f.strings = {Text(text)};
+    return f;
+}
+
+InstancePart At(uint16_t definition, int32_t x, int32_t y, int32_t width, int32_t height) {
+    InstancePart p;
+    p.flags |= InstancePart::OwnGeometry;
+    p.definition = definition;
+    p.x = x;
+    p.y = y;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
+// A report with a page header, a group header for the region "Europe", its details with a
+// field of every city, an amount with its raw value, a chart, a map, a photo, a logo, a movie
+// and a stamp, and a footer; a rule under the header and a frame around the chart.
 Encoder SampleStream() {
     MinimalPage p;
     p.page.pageNumber = 2;
@@ -27,6 +60,9 @@ Encoder SampleStream() {
     p.page.flags = 0x06;  // last page known, page complete
     p.printerInfo->driver = std::wstring(L"winspool");
     p.reportOptions->flags = 1;  // show the group tree
+    p.adornment.borderColor = 0x804020;
+    p.adornment.lineThickness = 20;
+    p.adornment.corners = std::make_pair(240, 240);
     p.afterReport = [](Encoder& e) {
         FieldFormatRecord{}.write(e);
         FieldDefinitionRecord region;
@@ -42,6 +78,26 @@ Encoder SampleStream() {
         title.tag = kTextDefinition;
         title.objectName = Text(std::wstring(L"Title"));
         title.write(e);
+        const uint16_t graphics[] = {kBlobDefinition, kChartDefinition, kMapDefinition, kOleDefinition,
+                                     kFlashDefinition, kGraphicDefinition};
+        const wchar_t* names[] = {L"Photo1", L"SalesChart", L"SalesMap", L"Logo", L"Intro", L"Stamp"};
+        for (int i = 0; i < 6; ++i) {
+            GraphicDefinitionRecord d = GraphicDefinition(graphics[i]);
+            d.analysisFlags = 4;  // drawn from cross-tab data
+            d.toolTip = Text(std::wstring(names[i]) + L" of the region");
+            d.objectName = Text(std::wstring(names[i]));
+            d.write(e);
+        }
+        DrawingDefinitionRecord rule;
+        rule.objectName = Text(std::wstring(L"Rule"));
+        rule.write(e);
+        DrawingDefinitionRecord frame;
+        frame.tag = kBoxDefinition;
+        frame.objectName = Text(std::wstring(L"Frame"));
+        frame.write(e);
+        ImageRecord{kBitmapImage, 1, PictureBytes(256)}.write(e);
+        ImageRecord{kMetafileImage, 2, PictureBytes(512)}.write(e);
+        ImageRecord{kFlashImage, 3, PictureBytes(1024)}.write(e);
         TotallerNodeIDRecord{{0, 3}, std::wstring(L"Europe"), Text(std::wstring(L"Region/Europe"))}.write(e);
         SectionObjectRecord(std::wstring(L"PageHeader")).write(e);
         SectionObjectRecord(std::wstring(L"GroupHeaderRegion")).write(e);
@@ -60,6 +116,7 @@ Encoder SampleStream() {
     };
     auto section = [](uint8_t code, int32_t y, int32_t height, uint16_t definition) {
         SectionRecord s;
+        s.x = 1080;
         s.code = code;
         s.y = y;
         s.height = height;
@@ -67,37 +124,17 @@ Encoder SampleStream() {
         s.options = 0;
         return s;
     };
-    p.sections = {section(SectionRecord::PageHeader, 720, 720, 0),
-                  section(SectionRecord::GroupHeader, 1440, 360, 1),
-                  section(SectionRecord::Detail, 1800, 11520, 2),
-                  section(SectionRecord::PageFooter, 14400, 720, 3)};
-    // The group header shows the region's name, the details one amount with its raw value.
-    auto field = [](uint16_t definition, int32_t x, const wchar_t* text) {
-        FieldInstanceRecord f;
-        f.common.definition = definition;
-        f.common.flags |= InstancePart::OwnGeometry;
-        f.common.x = x;
-        f.common.y = 40;
-        f.common.width = 2880;
-        f.common.height = 240;
-        f.fontColor = 0;
-        f.strings = {std::wstring(text)};
-        return f;
-    };
-    FieldInstanceRecord regionName = field(0, 0, L"Europe");
-    FieldInstanceRecord amount = field(1, 4320, L"12,345.67");
-    amount.fieldFlags = FieldInstanceRecord::HasRawValue;
-    amount.rawValue = [](Encoder& e) { e.dbl(12345.67); };
-    // The page header's title: a text object with one paragraph of one line, "Quarterly" then a
-    // tab and " sales".
-    auto title = [](Encoder& e) {
-        TextInstanceRecord text;
-        text.tag = kTextInstanceWithParagraphs;
-        text.common.definition = 2;
-        text.common.flags |= InstancePart::OwnGeometry;
-        text.common.width = 5760;
-        text.common.height = 360;
-        text.write(e);
+    p.sections.clear();
+    p.afterSections = [section](Encoder& e) {
+        section(SectionRecord::PageHeader, 720, 720, 0).write(e);
+        // The title: a text object with one paragraph of one line, "Quarterly" then a tab and " sales".
+        TextInstanceRecord title;
+        title.tag = kTextInstanceWithParagraphs;
+        title.common.definition = kTitle;
+        title.common.flags |= InstancePart::OwnGeometry;
+        title.common.width = 5760;
+        title.common.height = 360;
+        title.write(e);
         ParagraphRecord{}.write(e);
         TextLineRecord{280}.write(e);
         TextRun(0, L"Quarterly").write(e);
@@ -105,18 +142,62 @@ Encoder SampleStream() {
         TabRunRecord{}.write(e);
         TextRun(0, L" sales").write(e);
         e.record(kTextInstanceParagraphsEnd);
-    };
-    std::vector<SectionRecord> sections = p.sections;
-    p.sections.clear();
-    p.endTag = false;
-    p.afterSections = [sections, regionName, amount, title](Encoder& e) {
-        for (size_t i = 0; i < sections.size(); ++i) {
-            sections[i].write(e);
-            if (i == 0) title(e);
-            if (i == 1) regionName.write(e);
-            if (i == 2) amount.write(e);
+        Field(kRegion, 7200, 200, 2880, L"Page 2 of 5").write(e);
+        section(SectionRecord::GroupHeader, 1440, 360, 1).write(e);
+        Field(kRegion, 0, 60, 2880, L"Europe").write(e);
+        // The group's total keeps its raw value beside its text.
+        FieldInstanceRecord total = Field(kAmount, 4320, 60, 2880, L"12,345.67");
+        total.fieldFlags = FieldInstanceRecord::HasRawValue;
+        total.rawValue = [](Encoder& out) { out.dbl(12345.67); };
+        total.write(e);
+        section(SectionRecord::Detail, 1800, 11520, 2).write(e);
+        const wchar_t* cities[] = {L"Oslo", L"Lisbon", L"Vienna", L"Tallinn"};
+        const wchar_t* amounts[] = {L"1,250.00", L"980.00", L"2,015.00", L"640.00"};
+        for (int i = 0; i < 4; ++i) {
+            Field(kRegion, 0, 120 + 300 * i, 2400, cities[i]).write(e);
+            Field(kAmount, 2520, 120 + 300 * i, 1440, amounts[i]).write(e);
         }
-        e.endTag();
+        ImageInstanceRecord chart = ImageInstance(kChartInstance, kSalesChart, 2);
+        chart.common = At(kSalesChart, 4320, 120, 5400, 3600);
+        chart.write(e);
+        ImageInstanceRecord map = ImageInstance(kMapInstance, kSalesMap, 1);
+        map.common = At(kSalesMap, 0, 4200, 4800, 3600);
+        map.write(e);
+        ImageInstanceRecord photo = ImageInstance(kBlobInstance, kPhoto, 1);
+        photo.common = At(kPhoto, 5040, 4200, 2160, 2880);
+        photo.write(e);
+        ImageInstanceRecord logo = ImageInstance(kOleInstance, kLogo, 2);
+        logo.common = At(kLogo, 7440, 4200, 2160, 1200);
+        logo.write(e);
+        FlashInstanceRecord intro;
+        intro.common = At(kIntro, 0, 8160, 4800, 2700);
+        intro.imageId = 3;
+        intro.swfLocation = std::wstring(L"intro.swf");
+        intro.params = {{std::wstring(L"loop"), std::wstring(L"false")}};
+        intro.write(e);
+        ImageInstanceRecord stamp = ImageInstance(kGraphicInstance, kStamp, 0);
+        stamp.common = At(kStamp, 7440, 5640, 2160, 1440);
+        stamp.write(e);
+        e.record(kSectionEnd);
+        section(SectionRecord::PageFooter, 14400, 720, 3).write(e);
+        Field(kRegion, 0, 200, 4000, L"Printed by Vellumark").write(e);
+        e.record(kSectionEnd);
+        DrawingInstanceRecord rule;
+        rule.definition = kRule;
+        rule.startX = 1080;
+        rule.startY = 1400;
+        rule.endX = 11160;
+        rule.endY = 1400;
+        rule.write(e);
+        DrawingInstanceRecord frame;
+        frame.tag = kBoxInstance;
+        frame.definition = kFrame;
+        frame.startX = 1080 + 4260;
+        frame.startY = 1800 + 60;
+        frame.endX = 1080 + 9780;
+        frame.endY = 1800 + 3780;
+        frame.boxFlags = 3;
+        frame.write(e);
     };
     return p.encode();
 }
@@ -143,6 +224,11 @@ const wchar_t* ObjectKindName(MwObjectInstanceKindEnum kind) {
     case mwObjectInstanceKindNumericFieldObject: return L"numeric field";
     case mwObjectInstanceKindTextObject: return L"text";
     case mwObjectInstanceKindStringFieldObject: return L"string field";
+    case mwObjectInstanceKindOleObject: return L"OLE object";
+    case mwObjectInstanceKindChartObject: return L"chart";
+    case mwObjectInstanceKindBlobFieldObject: return L"picture";
+    case mwObjectInstanceKindMapObject: return L"map";
+    case mwObjectInstanceKindFlashObject: return L"Flash object";
     default: return L"report object";
     }
 }
@@ -254,6 +340,12 @@ void PrintPage(ITMWPageObjectInstance* page) {
         ComPtr<ITMWSectionInstance> section;
         if (SUCCEEDED(sections->get_Item(i, section.Put())) && section) PrintSection(i, section.Get());
     }
+    ComPtr<ITMWLineObjectInstances> lines;
+    ComPtr<ITMWBoxObjectInstances> boxes;
+    LONG lineCount = 0, boxCount = 0;
+    if (SUCCEEDED(page->get_LineObjectInstances(lines.Put())) && lines) lines->get_Count(&lineCount);
+    if (SUCCEEDED(page->get_BoxObjectInstances(boxes.Put())) && boxes) boxes->get_Count(&boxCount);
+    wprintf(L"  lines: %ld, boxes: %ld\n", lineCount, boxCount);
 }
 
 HRESULT GetPage(ITMWQLDFactory* factory, const std::vector<uint8_t>& bytes, ComPtr<ITMWPageObjectInstance>& page) {
@@ -273,7 +365,7 @@ void PrintError(HRESULT hr) {
     wprintf(L"  failed with 0x%08lX: %ls\n", static_cast<unsigned long>(hr), description.CStr());
 }
 
-int Run() {
+int Run(const wchar_t* svgPath) {
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(L"Marrowind.QLDFactory", &clsid);
     ComPtr<ITMWQLDFactory> factory;
@@ -294,6 +386,13 @@ int Run() {
         return 1;
     }
     PrintPage(page.Get());
+    if (svgPath) {
+        if (!WritePageSvg(page.Get(), svgPath)) {
+            wprintf(L"The drawing could not be written to %ls\n", svgPath);
+            return 1;
+        }
+        wprintf(L"The page is drawn in %ls\n", svgPath);
+    }
 
     // Cut three bytes before the end of the page record.
     std::vector<size_t> at = stream.boundaries();
@@ -313,9 +412,9 @@ int Run() {
 
 }  // namespace
 
-int main() {
+int wmain(int argc, wchar_t** argv) {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
-    int status = Run();
+    int status = Run(argc > 1 ? argv[1] : nullptr);
     CoUninitialize();
     return status;
 }

@@ -75,8 +75,9 @@ public:
 protected:
     ITMWGraphicObjectInstanceImpl() = default;
 
-    // The record, then ImageFormat and the byte array. A copy hands over the array as held
-    // (never built, never the stream); a compare builds both arrays after the formats agree.
+    // The record, then ImageFormat and the byte array. A copy hands over the array (never the
+    // stream), built first when the object has a picture, so that a clone equals its source; a
+    // compare builds both arrays after the formats agree.
     HRESULT CopyOrCompareGraphic(ITMWGraphicObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                  int mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
@@ -84,13 +85,15 @@ protected:
         using I = ITMWGraphicObjectInstance;
         CopyCompareWalk<I> walk(other, deep, result, mode);
         walk.Enum(L"ImageFormat", imageFormat_, nullptr, &I::get_ImageFormat, &I::put_ImageFormat);
-        if (mode == kCompare && !walk.Done()) EnsureImageByteArray();
+        if (!walk.Done() && (mode == kCompare || imageData_)) EnsureImageByteArray();
         walk.Object(L"ImageByteArray", byteArray_, &I::get_ImageByteArray, &I::put_ImageByteArray);
         return walk.Result();
     }
 
-    // The record's elements, then "ImageFormat" and "ImageByteArray"; the stream is never saved.
+    // The record's elements, then "ImageFormat" and "ImageByteArray"; the stream is never saved,
+    // its picture is: the array is built first when the object has one.
     void SerializeImageXml(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+        if (!load && imageData_) EnsureImageByteArray();
         SerializeOverLayers(
             element, load, context, [&](bool loading) { this->SerializeRecord(element, loading, context); },
             [&](auto& walk) { WalkImage(walk); });

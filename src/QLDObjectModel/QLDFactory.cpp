@@ -228,6 +228,7 @@ BOOL CQLDFactory::GetPage(int i, CQLDPageObjectInstance** out) const {
     *out = nullptr;
     return ElementOf(pages_, i, out);
 }
+BOOL CQLDFactory::GetReport(int i, CQLDReport** out) const { return ElementOf(reports_, i, out); }
 CQLDParagraph* CQLDFactory::LastParagraph() const {
     return openParagraphs_ && !openParagraphs_->empty() ? openParagraphs_->back().get() : nullptr;
 }

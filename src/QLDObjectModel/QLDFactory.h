@@ -69,6 +69,7 @@ public:
     BOOL GetCurrentPage(CQLDPageObjectInstance** out) const;
     BOOL GetLastFieldFormat(CQLDFieldFormat** out) const;
     BOOL GetPage(int i, CQLDPageObjectInstance** out) const;
+    BOOL GetReport(int i, CQLDReport** out) const;
     // The position of the open grid, else of the open OLAP section head; FALSE when neither is open.
     BOOL GetCurrentGridPosition(POINT* out) const;
     // S_OK with out unchanged outside the list; E_POINTER for a null out.
@@ -96,6 +97,7 @@ public:
     size_t FieldFormatCount() const { return fieldFormats_.size(); }
     size_t BorderObjectCount() const { return borders_.size(); }
     size_t FontColorObjectCount() const { return fontColorObjects_.size(); }
+    const std::vector<comkit::ComPtr<ITMWRuntimeFontColor>>& SharedFontColors() const { return fontColorObjects_; }
     CQLDSectionInstance* OpenSection() const { return openSection_; }
     QLDParagraphList* OpenParagraphContainer() const { return openParagraphs_; }
     bool IgnoresOleDefinitions() const { return ignoreOleDefinitions_ != 0; }
@@ -111,6 +113,8 @@ private:
     using List = std::vector<std::unique_ptr<Record>>;
 
     void ReleaseArena();
+    // An image record of the kind, filed into the picture table of report number reportIndex.
+    BOOL ReadImage(MwImageFormatEnum kind, LONG reportIndex);
     CQLDParagraph* LastParagraph() const;
     CQLDTextLine* LastTextLine() const;
 

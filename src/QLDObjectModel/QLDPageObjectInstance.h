@@ -1,6 +1,6 @@
 #pragma once
 // A page of the stream (tag 9 read, tag 11 left unread with every field at its default) and
-// the sections filed under it.
+// the sections, lines, boxes and placeholders filed under it.
 #include <windows.h>
 
 #include <memory>
@@ -10,6 +10,9 @@
 #include "tslv.h"
 #include "vellumark.h"
 
+class CQLDBoxObjectInstance;
+class CQLDLineObjectInstance;
+class CQLDPlaceHolderObjectInstance;
 class CQLDSectionInstance;
 class StringArena;
 
@@ -20,7 +23,13 @@ public:
 
     BOOL Read(ITSLVReader* reader);
     void AddSection(std::unique_ptr<CQLDSectionInstance> section);
-    // The page object with its sections; the shared font colours live as long as the page.
+    void AddLine(std::unique_ptr<CQLDLineObjectInstance> line);
+    void AddBox(std::unique_ptr<CQLDBoxObjectInstance> box);
+    void AddPlaceHolder(std::unique_ptr<CQLDPlaceHolderObjectInstance> placeHolder);
+    // The page object with its sections, lines and boxes; the shared font colours live as long
+    // as the page. A page record may be built again for a subreport, but never while it is
+    // being built: a subreport that leads back to its own page fails, as does nesting of
+    // subreport pages beyond a fixed depth.
     BOOL CreateObject(ITMWPageObjectInstance** out,
                       const std::vector<comkit::ComPtr<ITMWRuntimeFontColor>>& sharedFontColors);
     // The arena the built page takes (the first page only); not owned by the record.
@@ -39,6 +48,8 @@ public:
     bool IsPageComplete() const { return isPageComplete_; }
     size_t SectionCount() const { return sections_.size(); }
     CQLDSectionInstance* Section(size_t i) const { return sections_[i].get(); }
+    size_t PlaceHolderCount() const { return placeHolders_.size(); }
+    const CQLDPlaceHolderObjectInstance* PlaceHolder(size_t i) const { return placeHolders_[i].get(); }
 
 private:
     LONG width_ = 0, height_ = 0;
@@ -48,5 +59,9 @@ private:
     USHORT unused_ = 0;
     LONG secondWidth_ = 0, secondHeight_ = 0;
     std::vector<std::unique_ptr<CQLDSectionInstance>> sections_;
+    std::vector<std::unique_ptr<CQLDLineObjectInstance>> lines_;
+    std::vector<std::unique_ptr<CQLDBoxObjectInstance>> boxes_;
+    std::vector<std::unique_ptr<CQLDPlaceHolderObjectInstance>> placeHolders_;
     StringArena* arena_ = nullptr;
+    bool building_ = false;
 };

@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDReport.h"
 
+#include "src/QLDObjectModel/QLDImage.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDReportObject.h"
 #include "src/QLDObjectModel/QLDSectionObject.h"
@@ -39,5 +40,26 @@ BOOL CQLDReport::GetTotallerNodeID(int i, CQLDTotallerNodeID** out) const {
 
 BOOL CQLDReport::GetSectionObject(int i, CQLDSectionObject** out) const {
     *out = i >= 0 && static_cast<size_t>(i) < sectionObjects_.size() ? sectionObjects_[i].get() : nullptr;
+    return TRUE;
+}
+
+CQLDReport::ImageTable CQLDReport::TableOf(MwImageFormatEnum kind) {
+    switch (kind) {
+    case mwImageFormatEnhancedMetafile: return kMetafileTable;
+    case mwImageFormatSWF: return kFlashTable;
+    default: return kBitmapTable;
+    }
+}
+
+void CQLDReport::AddImage(std::unique_ptr<CQLDImage> image) {
+    const ImageTable which = TableOf(image->Kind());
+    Images& table = which == kMetafileTable ? metafiles_ : which == kFlashTable ? movies_ : bitmaps_;
+    table[image->Id()] = std::move(image);
+}
+
+BOOL CQLDReport::FindImage(const Images& table, USHORT id, CQLDImage** out) {
+    auto found = table.find(id);
+    if (found == table.end()) return FALSE;
+    *out = found->second.get();
     return TRUE;
 }

@@ -4,19 +4,35 @@
 #include <memory>
 
 #include "src/QLDObjectModel/QLDAdornment.h"
+#include "src/QLDObjectModel/QLDAnalysisObject.h"
+#include "src/QLDObjectModel/QLDBlobFieldObject.h"
+#include "src/QLDObjectModel/QLDBlobFieldObjectInstance.h"
+#include "src/QLDObjectModel/QLDBoxObjectInstance.h"
+#include "src/QLDObjectModel/QLDChartObjectInstance.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
 #include "src/QLDObjectModel/QLDFieldInstanceInGridObjectInstance.h"
 #include "src/QLDObjectModel/QLDFieldObject.h"
 #include "src/QLDObjectModel/QLDFieldObjectInstance.h"
+#include "src/QLDObjectModel/QLDFlashObject.h"
+#include "src/QLDObjectModel/QLDFlashObjectInstance.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
+#include "src/QLDObjectModel/QLDGraphObject.h"
+#include "src/QLDObjectModel/QLDGraphicObjectInstance.h"
+#include "src/QLDObjectModel/QLDImage.h"
+#include "src/QLDObjectModel/QLDLineObject.h"
+#include "src/QLDObjectModel/QLDLineObjectInstance.h"
+#include "src/QLDObjectModel/QLDMapObjectInstance.h"
 #include "src/QLDObjectModel/QLDParagraphElement.h"
 #include "src/QLDObjectModel/QLDTextInstanceInGridObjectInstance.h"
 #include "src/QLDObjectModel/QLDTextObject.h"
 #include "src/QLDObjectModel/QLDTextObjectInstance.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
+#include "src/QLDObjectModel/QLDOleObjectInstance.h"
+#include "src/QLDObjectModel/QLDOnDemandSubreportObjectInstance.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
+#include "src/QLDObjectModel/QLDPlaceHolderObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
 #include "src/QLDObjectModel/QLDReport.h"
 #include "src/QLDObjectModel/QLDReportOptions.h"
@@ -25,6 +41,8 @@
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
 #include "src/QLDObjectModel/QLDStringFormat.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
+#include "src/QLDObjectModel/QLDSubreportObject.h"
+#include "src/QLDObjectModel/QLDSubreportObjectInstance.h"
 #include "src/QLDObjectModel/QLDTotallerNodeID.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
 
@@ -50,6 +68,24 @@ BOOL ReadDefinition(CQLDFactory* factory, ITSLVReader* reader, StringArena* aren
     return TRUE;
 }
 
+// A definition whose body is read only when there is a report to file it into.
+template <class Record>
+BOOL ReadDefinitionOfReport(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
+    CQLDReport* report = nullptr;
+    if (!factory->GetCurrentReport(&report)) return FALSE;
+    return ReadDefinition<Record>(factory, reader, arena);
+}
+
+// Reads a line or box of the page and files it into the current page.
+template <class Record, class File>
+BOOL ReadDrawing(CQLDFactory* factory, ITSLVReader* reader, File file) {
+    auto record = std::make_unique<Record>();
+    CQLDPageObjectInstance* page = nullptr;
+    if (!record->Read(factory, reader) || !factory->GetCurrentPage(&page)) return FALSE;
+    (page->*file)(std::move(record));
+    return TRUE;
+}
+
 // Reads a report-object instance and files it into the open section.
 template <class Record>
 BOOL ReadInstance(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
@@ -72,6 +108,16 @@ BOOL ReadReplacing(std::unique_ptr<Record>& held, Args... args) {
 }
 
 }  // namespace
+
+BOOL CQLDFactory::ReadImage(MwImageFormatEnum kind, LONG reportIndex) {
+    auto image = std::make_unique<CQLDImage>();
+    if (!image->Read(reader_.Get())) return FALSE;
+    image->SetKind(kind);
+    CQLDReport* report = nullptr;
+    if (!GetReport(reportIndex, &report)) return FALSE;
+    report->AddImage(std::move(image));
+    return TRUE;
+}
 
 BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     *done = FALSE;
@@ -192,18 +238,88 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return cell->Read(this, reader, arena);
     }
 
-    // Definitions whose report is looked up before their body is read: without one the stream
-    // is rejected unread. OLE definitions inside a 114 ... 115 bracket are stepped over first.
-    case 38:
     case 39:
+        return ReadDefinitionOfReport<CQLDGraphObject>(this, reader, arena);
     case 40:
+        return ReadDefinitionOfReport<CQLDChartObject>(this, reader, arena);
     case 41:
-    case 42:
+        return ReadDefinitionOfReport<CQLDBlobFieldObject>(this, reader, arena);
+    case 42: {
+        // The definition composes its tool-tip text through the factory's localised names.
+        if (!GetCurrentReport(&report)) return FALSE;
+        auto subreport = std::make_unique<CQLDSubreportObject>(this);
+        if (!subreport->Read(reader, arena)) return FALSE;
+        report->AddReportObject(std::move(subreport));
+        return TRUE;
+    }
+    case 66:
+        return ReadInstance<CQLDSubreportObjectInstance>(this, reader, arena);
+    case 80:
+        return ReadInstance<CQLDOnDemandSubreportObjectInstance>(this, reader, arena);
+    case 43:
+        return ReadDefinition<CQLDLineObject>(this, reader, arena);
+    case 44:
+        return ReadDefinition<CQLDBoxObject>(this, reader, arena);
     case 45:
+        if (ignoreOleDefinitions_) {
+            *skip = TRUE;
+            return TRUE;
+        }
+        return ReadDefinitionOfReport<CQLDOleObject>(this, reader, arena);
     case 78:
+        return ReadDefinitionOfReport<CQLDMapObject>(this, reader, arena);
+    case 109:
+        return ReadDefinition<CQLDFlashObject>(this, reader, arena);
+
+    case 62:
+        return ReadInstance<CQLDGraphicObjectInstance>(this, reader, arena);
+    case 63:
+        return ReadInstance<CQLDChartObjectInstance>(this, reader, arena);
+    case 64:
+    case 65:
+        return ReadInstance<CQLDBlobFieldObjectInstance>(this, reader, arena);
+    case 69:
+        if (ignoreOleInstances_) {
+            *skip = TRUE;
+            return TRUE;
+        }
+        return ReadInstance<CQLDOleObjectInstance>(this, reader, arena);
+    case 79: {
+        auto map = std::make_unique<CQLDMapObjectInstance>();
+        if (!map->Read(this, reader, arena)) return FALSE;
+        if (map->ImageId() >= CQLDMapObjectInstance::kFirstDroppedImageId) return TRUE;
+        CQLDSectionInstance* section = OpenSection();
+        if (!section) return FALSE;
+        section->AddObjectInstance(std::move(map));
+        return TRUE;
+    }
+    case 112:
+        return ReadInstance<CQLDFlashObjectInstance>(this, reader, arena);
+
+    case 67:
+        return ReadDrawing<CQLDLineObjectInstance>(this, reader, &CQLDPageObjectInstance::AddLine);
+    case 68:
+        return ReadDrawing<CQLDBoxObjectInstance>(this, reader, &CQLDPageObjectInstance::AddBox);
+    case 83: {
+        auto placeHolder = std::make_unique<CQLDPlaceHolderObjectInstance>();
+        CQLDPageObjectInstance* page = nullptr;
+        if (!placeHolder->Read(reader, arena) || !GetCurrentPage(&page)) return FALSE;
+        page->AddPlaceHolder(std::move(placeHolder));
+        return TRUE;
+    }
+
+    case 72:
+        return ReadImage(mwImageFormatDIB, imageReportA_);
+    case 73:
+        return ReadImage(mwImageFormatJPEG, imageReportA_);
+    case 106:
+        return ReadImage(mwImageFormatEnhancedMetafile, imageReportA_);
+    case 113:
+        return ReadImage(mwImageFormatSWF, imageReportB_);
+    // Grid definitions: their report is looked up before their body would be read.
+    case 38:
     case 84:
         *skip = TRUE;
-        if (tag == 45 && ignoreOleDefinitions_) return TRUE;
         return GetCurrentReport(&report);
 
     case 46: {

@@ -21,17 +21,11 @@
 
 using test::Bstr;
 using test::ComPtr;
+using test::As;
 using test::StandInFactory;
 using test::StringList;
 
 namespace {
-
-template <class I>
-ComPtr<I> As(IUnknown* object) {
-    ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
 
 ComPtr<ITMWOleObjectInstance> NewOle() { return test::Create<ITMWOleObjectInstance>(CLSID_OleObjectInstance); }
 
@@ -351,7 +345,9 @@ TEST(ImagePictureCopy, EqualStreamsAreEqualAndTheCompareBuildsBothArrays) {
 }
 
 TEST(ImagePictureCopy, ACopyHandsOverTheArrayAsHeld) {
-    // A source that never built its array clears the target's; the target keeps its stream.
+    // A source that never built its array builds it for the copy, so that the target shows the
+    // source's picture; the target keeps its own stream. A source without a picture clears the
+    // target's array.
     auto source = NewOle();
     source->put_ImageData(GlobalStream({1}).Get());
     source->put_ImageFormat(mwImageFormatMetafile);
@@ -368,8 +364,13 @@ TEST(ImagePictureCopy, ACopyHandsOverTheArrayAsHeld) {
     target->get_ImageData(held.Put());
     EXPECT_EQ(targetStream.Get(), held.Get());
     ASSERT_EQ(S_OK, target->get_ImageByteArray(after.Put()));
-    EXPECT_NE(before.Get(), after.Get()) << "the target's array was released";
-    EXPECT_EQ((std::vector<uint8_t>{2, 2}), BytesOf(after.Get())) << "and built again from its own stream";
+    EXPECT_NE(before.Get(), after.Get()) << "the target's array was replaced";
+    EXPECT_EQ((std::vector<uint8_t>{1}), BytesOf(after.Get())) << "by the source's picture";
+    EXPECT_TRUE(Equal(source.Get(), target.Get()));
+    ASSERT_EQ(S_OK, NewOle()->CopyTo(target.Get(), VARIANT_TRUE));
+    after.Reset();
+    ASSERT_EQ(S_OK, target->get_ImageByteArray(after.Put()));
+    EXPECT_EQ((std::vector<uint8_t>{2, 2}), BytesOf(after.Get())) << "built again from the target's own stream";
 
     // A built array: a deep copy gives a distinct equal array, a shallow one the same object.
     ComPtr<ByteArray> mine;

@@ -644,4 +644,210 @@ inline IStream* ToHGlobalStream(const std::vector<uint8_t>& bytes) {
     return stream;
 }
 
+// The graphic records: pictures, the objects that show them, lines, boxes and placeholders.
+enum GraphicTag : uint16_t {
+    kGraphicDefinition = 39,
+    kChartDefinition = 40,
+    kBlobDefinition = 41,
+    kLineDefinition = 43,
+    kBoxDefinition = 44,
+    kOleDefinition = 45,
+    kGraphicInstance = 62,
+    kChartInstance = 63,
+    kBlobInstance = 64,
+    kBlobInstanceToo = 65,
+    kLineInstance = 67,
+    kBoxInstance = 68,
+    kOleInstance = 69,
+    kImageReportA = 71,
+    kBitmapImage = 72,
+    kJpegImage = 73,
+    kMapDefinition = 78,
+    kMapInstance = 79,
+    kPlaceHolder = 83,
+    kMetafileImage = 106,
+    kFlashDefinition = 109,
+    kFlashInstance = 112,
+    kFlashImage = 113,
+};
+
+// A graphic, OLE, blob, chart, map or Flash definition.
+struct GraphicDefinitionRecord {
+    uint16_t tag = kGraphicDefinition;
+    DefinitionPart common;
+    Text fieldName = std::wstring(L"Photo");  // blob definitions
+    uint8_t analysisFlags = 0;                // chart and map definitions: the grid type bits
+    uint8_t flashFlags = 1;                   // Flash definitions: bit 0 embedded
+    std::optional<Text> toolTip, objectName;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        if (tag == kBlobDefinition) e.str(fieldName);
+        if (tag == kChartDefinition || tag == kMapDefinition) e.u8(analysisFlags);
+        TrailingStrings(e, {&toolTip, &objectName}, tag == kFlashDefinition);
+        if (tag == kFlashDefinition) e.u8(flashFlags);
+        e.end();
+    }
+};
+inline GraphicDefinitionRecord GraphicDefinition(uint16_t tag) {
+    GraphicDefinitionRecord r;
+    r.tag = tag;
+    return r;
+}
+
+// A line or box definition: bit 0 of a line's flags draws it in its border's top style.
+struct DrawingDefinitionRecord {
+    uint16_t tag = kLineDefinition;
+    DefinitionPart common;
+    uint8_t flags = 0;
+    std::optional<Text> objectName;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        e.u8(flags);
+        if (objectName) e.str(*objectName);
+        e.end();
+    }
+};
+
+// A picture or movie: its id, then every byte left in the record.
+struct ImageRecord {
+    uint16_t tag = kBitmapImage;
+    uint16_t id = 0;
+    std::vector<uint8_t> bytes;
+    void write(Encoder& e) const { e.begin(tag).u16(id).bytes(bytes.data(), bytes.size()).end(); }
+};
+// n bytes counting up from first.
+inline std::vector<uint8_t> PictureBytes(size_t n, uint8_t first = 0) {
+    std::vector<uint8_t> b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(first + i);
+    return b;
+}
+
+// An OLE, blob, chart or map instance (a picture by id), or a graphic instance (none).
+struct ImageInstanceRecord {
+    uint16_t tag = kBlobInstance;
+    InstancePart common;
+    uint16_t imageId = 0;               // not for graphic instances
+    std::optional<Text> toolTip, hyperLink;
+    std::optional<int16_t> oleValue;    // OLE instances: the value behind the hyperlink
+    std::optional<BookmarkPart> bookmark;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        if (tag != kGraphicInstance) e.u16(imageId);
+        bool bookmarkFollows = bookmark && (common.flags & (InstancePart::HasBookmark | InstancePart::HasPartsDrilldown));
+        bool ole = tag == kOleInstance && (oleValue || bookmarkFollows);
+        TrailingStrings(e, {&toolTip, &hyperLink}, ole || bookmarkFollows);
+        if (ole) e.i16(oleValue.value_or(0));
+        if (bookmarkFollows) bookmark->write(e);
+        e.end();
+    }
+};
+inline ImageInstanceRecord ImageInstance(uint16_t tag, uint16_t definition, uint16_t imageId) {
+    ImageInstanceRecord r;
+    r.tag = tag;
+    r.common.definition = definition;
+    r.imageId = imageId;
+    return r;
+}
+
+struct FlashInstanceRecord {
+    InstancePart common;
+    uint16_t unkept = 0;
+    Text toolTip = std::nullopt, hyperLink = std::nullopt;  // both always written: more follows
+    uint16_t imageId = 0;
+    Text swfLocation = std::wstring(L"movie.swf");
+    std::vector<std::pair<Text, Text>> params;
+    std::optional<BookmarkPart> bookmark;
+    void write(Encoder& e) const {
+        e.begin(kFlashInstance);
+        common.write(e);
+        e.u16(unkept).str(toolTip).str(hyperLink).u16(imageId).str(swfLocation);
+        e.u16(static_cast<uint16_t>(params.size()));
+        for (const auto& p : params) e.str(p.first).str(p.second);
+        if (bookmark && (common.flags & (InstancePart::HasBookmark | InstancePart::HasPartsDrilldown))) bookmark->write(e);
+        e.end();
+    }
+};
+
+// A line (tag 67) or box (tag 68) of the page.
+struct DrawingInstanceRecord {
+    uint16_t tag = kLineInstance;
+    int32_t startX = 0, startY = 0, endX = 1440, endY = 0;
+    uint16_t definition = 0, objectFormat = 0, adornment = 0;
+    uint8_t boxFlags = 0;  // boxes: bit 0 top closed, bit 1 bottom closed
+    void write(Encoder& e) const {
+        e.begin(tag).point(startX, startY).point(endX, endY).u16(definition).u16(objectFormat).u16(adornment);
+        if (tag == kBoxInstance) e.u8(boxFlags);
+        e.end();
+    }
+};
+
+struct PlaceHolderRecord {
+    int32_t x = -1, y = -1, width = -1, height = -1;
+    std::optional<Text> toolTip;
+    void write(Encoder& e) const {
+        e.begin(kPlaceHolder).point(x, y).size(width, height);
+        if (toolTip) e.str(*toolTip);
+        e.end();
+    }
+};
+
+// The subreport records: definitions, subreports with a page of the stream, on-demand ones.
+enum SubreportTag : uint16_t {
+    kSubreportDefinition = 42,
+    kSubreportInstance = 66,
+    kOnDemandSubreportInstance = 80,
+};
+
+struct SubreportDefinitionRecord {
+    DefinitionPart common;
+    Text name = std::wstring(L"Orders");
+    std::optional<Text> toolTip, objectName;
+    void write(Encoder& e) const {
+        e.begin(kSubreportDefinition);
+        common.write(e);
+        e.str(name);
+        TrailingStrings(e, {&toolTip, &objectName}, false);
+        e.end();
+    }
+};
+
+// A subreport (tag 66) or an on-demand subreport (tag 80).
+struct SubreportInstanceRecord {
+    uint16_t tag = kSubreportInstance;
+    InstancePart common;
+    uint16_t fontColor = 0xFFFF;
+    uint16_t pageIndex = 0;                                    // subreports
+    Text displayString = std::wstring(L"Show the orders");     // on-demand subreports
+    std::optional<Text> toolTip, hyperLink;
+    std::optional<Text> tabText;                               // always written for on-demand ones
+    std::optional<BookmarkPart> bookmark;
+    std::optional<std::pair<uint16_t, uint16_t>> unkept;       // on-demand: two words and a length
+    std::optional<int32_t> contentHeight;                      // on-demand
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        e.u16(fontColor);
+        bool bookmarkFollows = bookmark && (common.flags & (InstancePart::HasBookmark | InstancePart::HasPartsDrilldown));
+        if (tag == kSubreportInstance) {
+            e.u16(pageIndex);
+            TrailingStrings(e, {&toolTip, &hyperLink}, tabText || bookmarkFollows);
+            if (tabText || bookmarkFollows) e.str(tabText.value_or(std::nullopt));
+            if (bookmarkFollows) bookmark->write(e);
+        } else {
+            e.str(displayString).str(tabText.value_or(std::nullopt));
+            TrailingStrings(e, {&toolTip, &hyperLink}, bookmarkFollows || unkept || contentHeight);
+            if (bookmarkFollows) bookmark->write(e);
+            if (unkept || contentHeight) {
+                auto u = unkept.value_or(std::pair<uint16_t, uint16_t>(0, 0));
+                e.u16(u.first).u16(u.second).u32(0);
+            }
+            if (contentHeight) e.i32(*contentHeight);
+        }
+        e.end();
+    }
+};
+
 }  // namespace streamtest

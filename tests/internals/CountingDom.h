@@ -14,18 +14,21 @@ struct DomSteps {
 #define DOM_FORWARD(name, params, args) \
     STDMETHODIMP name params override { return inner_->name args; }
 
-// A child list or attribute map: both have get_item, get_length, nextNode and reset.
-template <class List>
-class CountingList;
+// A child list or attribute map: both have get_item, get_length, nextNode and reset, and
+// both answer for their own interface and IDispatch only.
+// The DOM interfaces have no __uuidof here.
+inline const IID& IidOf(IXMLDOMNodeList*) { return IID_IXMLDOMNodeList; }
+inline const IID& IidOf(IXMLDOMNamedNodeMap*) { return IID_IXMLDOMNamedNodeMap; }
 
-template <>
-class CountingList<IXMLDOMNodeList> : public IXMLDOMNodeList {
+template <class List>
+class CountingList : public List {
 public:
-    CountingList(IXMLDOMNodeList* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
+    CountingList(List* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
     virtual ~CountingList() = default;
     STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IXMLDOMNodeList))
-            return *out = static_cast<IXMLDOMNodeList*>(this), AddRef(), S_OK;
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
+            IsEqualIID(riid, IidOf(static_cast<List*>(nullptr))))
+            return *out = static_cast<List*>(this), AddRef(), S_OK;
         return *out = nullptr, E_NOINTERFACE;
     }
     STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
@@ -51,55 +54,23 @@ public:
     DOM_FORWARD(reset, (), ())
     DOM_FORWARD(get__newEnum, (IUnknown** e), (e))
 
+protected:
+    comkit::ComPtr<List> inner_;
+
 private:
-    comkit::ComPtr<IXMLDOMNodeList> inner_;
     DomSteps* steps_;
     volatile LONG refs_ = 1;
 };
 
-template <>
-class CountingList<IXMLDOMNamedNodeMap> : public IXMLDOMNamedNodeMap {
+// The attribute map adds lookups by name, which take no counted steps.
+class CountingAttributes : public CountingList<IXMLDOMNamedNodeMap> {
 public:
-    CountingList(IXMLDOMNamedNodeMap* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
-    virtual ~CountingList() = default;
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
-            IsEqualIID(riid, IID_IXMLDOMNamedNodeMap))
-            return *out = static_cast<IXMLDOMNamedNodeMap*>(this), AddRef(), S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG left = InterlockedDecrement(&refs_);
-        if (!left) delete this;
-        return left;
-    }
-    DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
-    DOM_FORWARD(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
-    DOM_FORWARD(GetIDsOfNames, (REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d), (r, n, c, l, d))
-    DOM_FORWARD(Invoke, (DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e, UINT* a),
-                (d, r, l, f, p, v, e, a))
+    using CountingList::CountingList;
     DOM_FORWARD(getNamedItem, (BSTR n, IXMLDOMNode** o), (n, o))
     DOM_FORWARD(setNamedItem, (IXMLDOMNode* n, IXMLDOMNode** o), (n, o))
     DOM_FORWARD(removeNamedItem, (BSTR n, IXMLDOMNode** o), (n, o))
-    STDMETHODIMP get_item(LONG index, IXMLDOMNode** node) override {
-        steps_->count += index + 1;
-        return inner_->get_item(index, node);
-    }
-    DOM_FORWARD(get_length, (LONG* n), (n))
     DOM_FORWARD(getQualifiedItem, (BSTR b, BSTR n, IXMLDOMNode** o), (b, n, o))
     DOM_FORWARD(removeQualifiedItem, (BSTR b, BSTR n, IXMLDOMNode** o), (b, n, o))
-    STDMETHODIMP nextNode(IXMLDOMNode** node) override {
-        ++steps_->count;
-        return inner_->nextNode(node);
-    }
-    DOM_FORWARD(reset, (), ())
-    DOM_FORWARD(get__newEnum, (IUnknown** e), (e))
-
-private:
-    comkit::ComPtr<IXMLDOMNamedNodeMap> inner_;
-    DomSteps* steps_;
-    volatile LONG refs_ = 1;
 };
 
 class CountingElement : public IXMLDOMElement {
@@ -140,7 +111,7 @@ public:
     STDMETHODIMP get_attributes(IXMLDOMNamedNodeMap** map) override {
         comkit::ComPtr<IXMLDOMNamedNodeMap> real;
         HRESULT hr = inner_->get_attributes(real.Put());
-        *map = SUCCEEDED(hr) && real ? new CountingList<IXMLDOMNamedNodeMap>(real.Get(), steps_) : nullptr;
+        *map = SUCCEEDED(hr) && real ? new CountingAttributes(real.Get(), steps_) : nullptr;
         return hr;
     }
     DOM_FORWARD(insertBefore, (IXMLDOMNode* n, VARIANT r, IXMLDOMNode** o), (n, r, o))

@@ -361,7 +361,12 @@ TEST_F(PageStreamReading, OleDefinitionsInsideABracketAreSteppedOver) {
     EXPECT_EQ(E_FAIL, Parse(outside));
 
     MinimalPage withReport;
-    withReport.afterReport = [](Encoder& e) { e.begin(45).u32(0xDEADBEEF).end().begin(84).u16(1).end(); };
+    withReport.afterReport = [](Encoder& e) {
+        GraphicDefinition(kOleDefinition).write(e);
+        e.begin(84);
+        DefinitionPart{}.write(e);
+        e.end();
+    };
     EXPECT_EQ(S_OK, Parse(withReport));
 }
 

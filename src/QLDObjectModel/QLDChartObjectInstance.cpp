@@ -1,0 +1,7 @@
+#include "src/QLDObjectModel/QLDChartObjectInstance.h"
+
+#include "src/ChartObjectInstance.h"
+
+HRESULT CQLDChartObjectInstance::CreateAnalysisObject(ITMWAnalysisObjectInstance** out) {
+    return QLD_NEW_ANALYSIS_OBJECT(CChartObjectInstance, ITMWChartObjectInstance, out);
+}

@@ -1,0 +1,7 @@
+#include "src/QLDObjectModel/QLDMapObjectInstance.h"
+
+#include "src/MapObjectInstance.h"
+
+HRESULT CQLDMapObjectInstance::CreateAnalysisObject(ITMWAnalysisObjectInstance** out) {
+    return QLD_NEW_ANALYSIS_OBJECT(CMapObjectInstance, ITMWMapObjectInstance, out);
+}
