@@ -10,6 +10,7 @@
 #include "bench/fuzz/Fuzz.h"
 #include "bench/fuzz/ObjectWalk.h"
 #include "comkit/ComPtr.h"
+#include "tests/encoder/GroupTreeEncoder.h"
 #include "tests/encoder/StreamEncoder.h"
 #include "vellumark.h"
 
@@ -26,6 +27,7 @@ using Bytes = std::vector<uint8_t>;
 struct StreamSeed {
     std::string name;
     Bytes bytes;
+    bool groupTree = false;  // for the group-tree factory
 };
 
 // One page stream per record kind (the minimal page with that record added), and a rich one.
@@ -219,13 +221,64 @@ std::vector<StreamSeed> PageSeeds() {
     return seeds;
 }
 
+// Group-tree streams: a tree of groups and hierarchy levels, with its options and the
+// view-context and debug-information records.
+std::vector<StreamSeed> GroupTreeSeeds() {
+    std::vector<StreamSeed> seeds;
+    auto add = [&](const char* name, const std::function<void(Encoder&)>& write) {
+        Encoder e;
+        write(e);
+        seeds.push_back({name, e.data(), true});
+    };
+    auto node = [](Encoder& e, std::vector<int32_t> path, const wchar_t* name, int32_t children,
+                   std::optional<uint16_t> level = std::nullopt) {
+        GroupNodeRecord r;
+        r.path = std::move(path);
+        r.name = std::wstring(name);
+        r.children = children;
+        r.levelInHierarchy = level;
+        r.write(e);
+    };
+    add("group tree of two levels", [&](Encoder& e) {
+        TreeHeaderRecord{2, 0xFFFFFFFF, 2}.write(e);
+        node(e, {0}, L"North", 2);
+        node(e, {0, 0}, L"Oslo", 0);
+        node(e, {0, 1}, L"Bergen", 0);
+        node(e, {1}, L"South", 1);
+        node(e, {1, 0}, L"Rome", 0);
+        e.endTag();
+    });
+    add("hierarchical group tree with options", [&](Encoder& e) {
+        HierarchyOptionsRecord{1, 3}.write(e);
+        TreeHeaderRecord{3, 0x5, 1}.write(e);
+        node(e, {0}, L"Top", 2, 0);
+        node(e, {0, 0}, L"Middle", 1, 1);
+        node(e, {0, 0, 0}, L"Bottom", 0, 2);
+        node(e, {0, 1}, L"Side", 0, 1);
+        e.record(kOptionsReset);
+        ViewContextRecord view;
+        WriteGroupTreeViewContext(e, view);
+        DebugInformationRecord debug;
+        debug.dataDateTimeStamp = std::wstring(L"2026-12-29");
+        WriteGroupTreeDebugInformation(e, debug);
+        e.endTag();
+    });
+    add("empty group tree", [&](Encoder& e) {
+        TreeHeaderRecord{0, 0, 0}.write(e);
+        e.endTag();
+    });
+    return seeds;
+}
+
 const uint16_t kKnownTags[] = {kEnd, kReport, kPage, kPageLeftUnread, kFontColor, kObjectFormat, kAdornment,
                                kFieldFormat, kStringFormat, kSection, kSectionEnd, kGridEnd, kTotallerNodeID,
                                kPrinterInfo, kReportOptions, kSectionObject, kSectionOptions, kStyleSheetName,
                                kViewContext, kDebugInformation, kImageReportB, kOleDefinitionsIgnored,
                                kOleDefinitionsRead, kOleInstancesIgnored, kOleInstancesRead, kFieldDefinition,
                                kTextDefinition, kTextDefinitionWithParagraphs, kParagraphsEnd, kParagraph, kTextLine,
-                               kTabStop, kTextRun, kTabRun, kFieldInstance, kFieldCell, kTabUnit, kReportPartBookmark};
+                               kTabStop, kTextRun, kTabRun, kFieldInstance, kFieldCell, kTabUnit, kReportPartBookmark,
+                               kTreeHeader, kGroupNode, kHierarchyOptions, kOptionsReset, kGroupTreeViewContext,
+                               kGroupTreeDebugInformation};
 
 struct Record {
     size_t at, length;  // header offset; header and body
@@ -257,6 +310,7 @@ public:
 
     void Prepare() override {
         seeds_ = PageSeeds();
+        for (StreamSeed& seed : GroupTreeSeeds()) seeds_.push_back(seed);
     }
 
     size_t SeedCount() const override { return seeds_.size(); }
@@ -265,7 +319,7 @@ public:
         std::vector<std::string> broken;
         for (const StreamSeed& seed : seeds_) {
             Outcome o;
-            HRESULT hr = Load(seed.bytes, false, &o);
+            HRESULT hr = Load(seed, seed.bytes, false, &o);
             if (FAILED(hr) && seed.name != "no end tag" && seed.name != "no printer information or report options") broken.push_back(seed.name + ": " + Hex(hr) + " " + o.description);
         }
         return broken;
@@ -392,38 +446,44 @@ private:
         }
         if (log) return outcome;  // told, not run
         bool localised = rng.Chance(20);
-        outcome.hr = Load(bytes, localised, &outcome);
+        outcome.hr = Load(seed, bytes, localised, &outcome);
         return outcome;
     }
 
-    // The page the stream gives, exercised as a host would; the factory's HRESULT.
-    HRESULT Load(const Bytes& bytes, bool localised, Outcome* outcome) {
-        // A factory per case, as a host that makes one per page; none is alive between cases.
-        ComPtr<ITMWQLDFactory> factory;
-        CoCreateInstance(CLSID_QLDFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLDFactory, factory.PutVoid());
-        if (!factory) {
-            outcome->detail = "no page-format factory";
-            return E_UNEXPECTED;
-        }
+    // The page or group tree the stream gives, exercised as a host would; the factory's HRESULT.
+    HRESULT Load(const StreamSeed& seed, const Bytes& bytes, bool localised, Outcome* outcome) {
         VARIANT data;
         VariantInit(&data);
         V_VT(&data) = VT_ARRAY | VT_UI1;
         V_ARRAY(&data) = ToSafeArray(bytes);
-        ComPtr<ITMWPageObjectInstance> page;
+        // A factory per case, as a host that makes one per stream; none is alive between cases.
+        ComPtr<IDispatch> built;
+        HRESULT hr = E_UNEXPECTED;
         SetErrorInfo(0, nullptr);
-        HRESULT hr;
-        {
-            LibraryClock clock(outcome);
-            hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
-                           : factory->GetPageObject(data, page.Put());
+        if (seed.groupTree) {
+            ComPtr<ITMWQLGFactory> factory;
+            CoCreateInstance(CLSID_QLGFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLGFactory, factory.PutVoid());
+            ComPtr<ITMWGroupTree> tree;
+            if (factory) {
+                LibraryClock clock(outcome);
+                hr = factory->GetGroupTree(data, tree.Put());
+            }
+            if (tree) tree->QueryInterface(IID_IDispatch, built.PutVoid());
+            if (FAILED(hr)) TakeErrorInfo(hr, factory ? "GetGroupTree" : "creating the group-tree factory", outcome);
+        } else {
+            ComPtr<ITMWQLDFactory> factory;
+            CoCreateInstance(CLSID_QLDFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLDFactory, factory.PutVoid());
+            ComPtr<ITMWPageObjectInstance> page;
+            if (factory) {
+                LibraryClock clock(outcome);
+                hr = localised ? factory->GetLocaleSpecificPageObject(data, 0x0411, page.Put())
+                               : factory->GetPageObject(data, page.Put());
+            }
+            if (page) page->QueryInterface(IID_IDispatch, built.PutVoid());
+            if (FAILED(hr)) TakeErrorInfo(hr, factory ? "GetPageObject" : "creating the page-format factory", outcome);
         }
         VariantClear(&data);
-        if (FAILED(hr)) {
-            TakeErrorInfo(hr, "GetPageObject", outcome);
-        } else if (page) {
-            ComPtr<IDispatch> d;
-            if (SUCCEEDED(page->QueryInterface(IID_IDispatch, d.PutVoid()))) walk_.Exercise(d.Get(), outcome);
-        }
+        if (SUCCEEDED(hr) && built) walk_.Exercise(built.Get(), outcome);
         return hr;
     }
 

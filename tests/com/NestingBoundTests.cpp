@@ -31,8 +31,10 @@ ComPtr<ITMWGroupTreeNodes> SubgroupsOf(ITMWGroupTreeNode* node) {
 struct Cycle {
     ComPtr<ITMWObject> top;
     std::vector<ComPtr<ITMWGroupTreeNodes>> collections;
+    std::vector<ComPtr<ITMWReportObjectInstances>> objectCollections;
     ~Cycle() {
         for (auto& c : collections) c->RemoveAll();
+        for (auto& c : objectCollections) c->RemoveAll();
     }
 };
 
@@ -75,6 +77,34 @@ const std::vector<SelfContaining>& Cases() {
              a->AddSubgroup(b.Get());
              b->AddSubgroup(a.Get());
              c->top = AsObject(a);
+         }},
+        {"a subreport whose page holds a section that holds the subreport",
+         [](Cycle* c) {
+             auto subreport = test::Create<ITMWSubreportObjectInstance>(CLSID_SubreportObjectInstance);
+             auto page = test::Create<ITMWPageObjectInstance>(CLSID_PageObjectInstance);
+             auto section = test::Create<ITMWSectionInstance>(CLSID_SectionInstance);
+             ComPtr<ITMWSectionInstances> sections;
+             page->get_SectionInstances(sections.Put());
+             sections->Add(section.Get());
+             ComPtr<ITMWReportObjectInstances> objects;
+             section->get_ReportObjectInstances(objects.Put());
+             ComPtr<ITMWReportObjectInstance> asObject;
+             subreport->QueryInterface(IID_ITMWReportObjectInstance, asObject.PutVoid());
+             objects->Add(asObject.Get());
+             subreport->put_SubreportPageObject(page.Get());
+             c->objectCollections.push_back(objects);
+             c->top = AsObject(subreport);
+         }},
+        {"a cross-tab among its own in-grid report objects",
+         [](Cycle* c) {
+             auto crossTab = test::Create<ITMWCrossTabObjectInstance>(CLSID_CrossTabObjectInstance);
+             auto objects = test::Create<ITMWReportObjectInstances>(CLSID_ReportObjectInstances);
+             ComPtr<ITMWReportObjectInstance> asObject;
+             crossTab->QueryInterface(IID_ITMWReportObjectInstance, asObject.PutVoid());
+             objects->Add(asObject.Get());
+             crossTab->put_InGridReportObjectInstances(objects.Get());
+             c->objectCollections.push_back(objects);
+             c->top = AsObject(crossTab);
          }},
         {"a node whose second subgroup is itself, after an ordinary one",
          [](Cycle* c) {
@@ -137,7 +167,8 @@ TEST_P(NestingBound, ComparingTwoDistinctSuchObjectsFailsButEachEqualsItself) {
     EXPECT_EQ(VARIANT_TRUE, equal);
     equal = VARIANT_TRUE;
     EXPECT_EQ(E_FAIL, one.top->Equals(two.top.Get(), &equal));
-    EXPECT_NE(std::wstring::npos, PendingDescription().find(L"compared"));
+    std::wstring why = PendingDescription();
+    EXPECT_NE(std::wstring::npos, why.find(L"compared")) << why;
 }
 
 TEST_P(NestingBound, SaveFailsWithAnErrorObject) {

@@ -1,6 +1,6 @@
-' Objects that contain themselves, from VBScript: a deep clone and a compare with another such
-' object fail with E_FAIL and a description instead of taking the script host down; an object
-' still equals itself, and a shallow clone works.
+' Objects that contain themselves (group nodes, subreports, cross-tabs), from VBScript: a deep
+' clone and a compare with another such object fail with E_FAIL and a description instead of
+' taking the script host down; an object still equals itself, and a shallow clone works.
 Option Explicit
 
 Const E_FAIL = &H80004005
@@ -19,6 +19,10 @@ Sub Check(name, actual, expected)
 End Sub
 
 ' A node among its own subgroups, and a pair of nodes each the other's subgroup.
+Sub BreakCycle(node)
+    node.SubGroupNodes.RemoveAll
+End Sub
+
 Function SelfNode()
     Dim node
     Set node = CreateObject("Marrowind.GroupTreeNode")
@@ -34,6 +38,46 @@ Function NodePair()
     b.AddSubgroup a
     Set NodePair = a
 End Function
+
+' A subreport whose page holds a section that holds the subreport, and a cross-tab among its
+' own in-grid report objects.
+Function SubreportCycle()
+    Dim subreport, page, section
+    Set subreport = CreateObject("Marrowind.SubreportObjectInstance")
+    Set page = CreateObject("Marrowind.PageObjectInstance")
+    Set section = CreateObject("Marrowind.SectionInstance")
+    page.SectionInstances.Add section
+    section.ReportObjectInstances.Add subreport
+    Set subreport.SubreportPageObject = page
+    Set SubreportCycle = subreport
+End Function
+
+Function CrossTabCycle()
+    Dim crossTab, objects
+    Set crossTab = CreateObject("Marrowind.CrossTabObjectInstance")
+    Set objects = CreateObject("Marrowind.ReportObjectInstances")
+    objects.Add crossTab
+    Set crossTab.InGridReportObjectInstances = objects
+    Set CrossTabCycle = crossTab
+End Function
+
+Function Make(maker)
+    Select Case maker
+        Case "SelfNode": Set Make = SelfNode()
+        Case "NodePair": Set Make = NodePair()
+        Case "SubreportCycle": Set Make = SubreportCycle()
+        Case "CrossTabCycle": Set Make = CrossTabCycle()
+    End Select
+End Function
+
+Sub Break(maker, obj)
+    Select Case maker
+        Case "SelfNode": BreakCycle obj
+        Case "NodePair": BreakCycle obj.GetNthSubgroup(0): BreakCycle obj
+        Case "SubreportCycle": obj.SubreportPageObject.SectionInstances(0).ReportObjectInstances.RemoveAll
+        Case "CrossTabCycle": obj.InGridReportObjectInstances.RemoveAll
+    End Select
+End Sub
 
 Dim lastDescription
 
@@ -53,29 +97,26 @@ Function EqualsError(a, b)
     lastDescription = Err.Description
 End Function
 
-Sub BreakCycle(node)
-    node.SubGroupNodes.RemoveAll
-End Sub
 
 Dim makers, maker, one, two
-makers = Array("SelfNode", "NodePair")
+makers = Array("SelfNode", "NodePair", "SubreportCycle", "CrossTabCycle")
 For Each maker In makers
-    If maker = "SelfNode" Then Set one = SelfNode() Else Set one = NodePair()
-    If maker = "SelfNode" Then Set two = SelfNode() Else Set two = NodePair()
+    Set one = Make(maker)
+    Set two = Make(maker)
     Check maker & " deep clone", CloneError(one, True), E_FAIL
     Check maker & " deep clone says why", InStr(lastDescription, "nests deeper than 512 levels") > 0, True
     Check maker & " shallow clone", CloneError(one, False), 0
     Check maker & " equals itself", one.Equals(one), True
     Check maker & " compared with another", EqualsError(one, two), E_FAIL
     Check maker & " compare says why", InStr(lastDescription, "compared") > 0, True
-    Check maker & " through the generic interface", CloneError(one.SubGroupNodes, True), E_FAIL
-    If maker = "NodePair" Then
-        BreakCycle one.GetNthSubgroup(0)
-        BreakCycle two.GetNthSubgroup(0)
-    End If
-    BreakCycle one
-    BreakCycle two
+    Break maker, one
+    Break maker, two
 Next
+
+' A collection in the cycle, cloned through its own interface.
+Set one = SelfNode()
+Check "a node collection holding its node, deep clone", CloneError(one.SubGroupNodes, True), E_FAIL
+BreakCycle one
 
 ' The bound is far beyond real nesting: a chain of 100 nodes clones and compares.
 Dim top, cur, i, nn, copy
