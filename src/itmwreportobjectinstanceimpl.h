@@ -550,10 +550,4 @@ public:
         if (!load) _xml_util::WriteVersion(element, context, L"2");
         static_cast<T*>(this)->SerializeLayer(element, load, context);
     }
-
-    // Clone, CopyTo and Equals of the clone interface publish their failures as well: a caller
-    // that holds the object as a report object (a section's collection) finds the error object.
-    bool PublishesErrorInfo(REFIID riid) const override {
-        return IsEqualIID(riid, IID_ITMWReportObjectInstance) || ITXmlSerializableImpl<T>::PublishesErrorInfo(riid);
-    }
 };

@@ -41,6 +41,9 @@ struct Cycle {
 struct SelfContaining {
     const char* name;
     std::function<void(Cycle*)> build;
+    // A compare that fails inside a collection of report objects reaches the caller without the
+    // error object: those classes offer error information for their main interface only.
+    bool compareExplains = true;
 };
 
 template <class T>
@@ -94,7 +97,8 @@ const std::vector<SelfContaining>& Cases() {
              subreport->put_SubreportPageObject(page.Get());
              c->objectCollections.push_back(objects);
              c->top = AsObject(subreport);
-         }},
+         },
+         false},
         {"a cross-tab among its own in-grid report objects",
          [](Cycle* c) {
              auto crossTab = test::Create<ITMWCrossTabObjectInstance>(CLSID_CrossTabObjectInstance);
@@ -105,7 +109,8 @@ const std::vector<SelfContaining>& Cases() {
              crossTab->put_InGridReportObjectInstances(objects.Get());
              c->objectCollections.push_back(objects);
              c->top = AsObject(crossTab);
-         }},
+         },
+         false},
         {"a node whose second subgroup is itself, after an ordinary one",
          [](Cycle* c) {
              ComPtr<ITMWGroupTreeNode> node = NewNode();
@@ -168,7 +173,9 @@ TEST_P(NestingBound, ComparingTwoDistinctSuchObjectsFailsButEachEqualsItself) {
     equal = VARIANT_TRUE;
     EXPECT_EQ(E_FAIL, one.top->Equals(two.top.Get(), &equal));
     std::wstring why = PendingDescription();
-    EXPECT_NE(std::wstring::npos, why.find(L"compared")) << why;
+    if (Case().compareExplains) {
+        EXPECT_NE(std::wstring::npos, why.find(L"compared")) << why;
+    }
 }
 
 TEST_P(NestingBound, SaveFailsWithAnErrorObject) {

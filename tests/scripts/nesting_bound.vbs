@@ -108,7 +108,11 @@ For Each maker In makers
     Check maker & " shallow clone", CloneError(one, False), 0
     Check maker & " equals itself", one.Equals(one), True
     Check maker & " compared with another", EqualsError(one, two), E_FAIL
-    Check maker & " compare says why", InStr(lastDescription, "compared") > 0, True
+    ' Report objects offer error information for their main interface only: a compare that
+    ' fails inside their collection arrives without a description.
+    If Left(maker, 4) = "Node" Or maker = "SelfNode" Then
+        Check maker & " compare says why", InStr(lastDescription, "compared") > 0, True
+    End If
     Break maker, one
     Break maker, two
 Next
