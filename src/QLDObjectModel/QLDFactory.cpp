@@ -11,6 +11,9 @@
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
+#include "src/QLDObjectModel/QLDGridLine.h"
+#include "src/QLDObjectModel/QLDGridObjectInstance.h"
+#include "src/QLDObjectModel/QLDOlapGridSectionHeadInstance.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
@@ -103,6 +106,7 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
         fieldFormats_.reserve(25);
         styleSheets_.reserve(20);
         sectionOptions_.reserve(20);
+        gridLines_.reserve(50);
         ComPtr<IStream> stream;
         THROW_IF_FAILED(byteArray.As(stream));
 
@@ -145,6 +149,7 @@ void CQLDFactory::Reset() {
     styleSheets_.clear();
     sectionOptions_.clear();
     orphans_.clear();
+    gridLines_.clear();
     pages_.clear();
     reports_.clear();
     borders_.clear();
@@ -160,6 +165,8 @@ void CQLDFactory::ClearParseState() {
     runningNumber_ = 0;
     imageReportA_ = imageReportB_ = 0;
     openSection_ = nullptr;
+    openGrid_ = nullptr;
+    openOlapHead_ = nullptr;
     openParagraphs_ = nullptr;
     // A stream that stopped inside an OLE bracket must not drop the next stream's objects.
     ignoreOleDefinitions_ = ignoreOleInstances_ = 0;
@@ -259,9 +266,18 @@ BOOL CQLDFactory::AddTabUnit(std::unique_ptr<CQLDTabUnit> tabUnit) {
     return TRUE;
 }
 
-BOOL CQLDFactory::GetCurrentGridPosition(POINT*) const {
-    // No grid record is read into the parse state yet, so none is ever open.
-    return FALSE;
+BOOL CQLDFactory::GetCurrentGridPosition(POINT* out) const {
+    const CQLDReportObjectInstance* open = openGrid_ ? static_cast<const CQLDReportObjectInstance*>(openGrid_)
+                                                     : openOlapHead_;
+    if (!open) return FALSE;
+    *out = {open->OffsetX(), open->OffsetY()};
+    return TRUE;
+}
+BOOL CQLDFactory::GetGridLine(int i, QLDGridLineRecord** out) const {
+    *out = nullptr;
+    if (i < 0 || static_cast<size_t>(i) >= gridLines_.size()) return FALSE;
+    *out = gridLines_[i].get();
+    return TRUE;
 }
 HRESULT CQLDFactory::GetBorderObject(int i, ITMWRuntimeBorder** out) const { return SharedObjectOf(borders_, i, out); }
 HRESULT CQLDFactory::GetFontColorObject(int i, ITMWRuntimeFontColor** out) const {
