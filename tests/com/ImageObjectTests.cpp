@@ -21,17 +21,11 @@
 
 using test::Bstr;
 using test::ComPtr;
+using test::As;
 using test::StandInFactory;
 using test::StringList;
 
 namespace {
-
-template <class I>
-ComPtr<I> As(IUnknown* object) {
-    ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
 
 ComPtr<ITMWOleObjectInstance> NewOle() { return test::Create<ITMWOleObjectInstance>(CLSID_OleObjectInstance); }
 

@@ -10,12 +10,7 @@
 
 namespace objtest {
 
-template <class I>
-test::ComPtr<I> As(IUnknown* object) {
-    test::ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
+using test::As;
 
 inline bool Supports(IUnknown* object, REFIID iid) {
     test::ComPtr<IUnknown> answer;

@@ -14,12 +14,7 @@
 
 namespace reportobjects {
 
-template <class I>
-test::ComPtr<I> As(IUnknown* object) {
-    test::ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
+using test::As;
 
 inline std::wstring Text(ITMWReportObjectInstance* object) {
     test::Bstr text;

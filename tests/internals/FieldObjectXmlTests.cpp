@@ -15,6 +15,7 @@
 #include "tests/support/XmlDocument.h"
 
 using test::Bstr;
+using test::As;
 using test::ComPtr;
 using test::NewDocument;
 using test::NewElement;
@@ -60,13 +61,6 @@ ComPtr<I> Make() {
 }
 
 ComPtr<ITMWFieldObjectInstance> NewField() { return Make<CFieldObjectInstance, ITMWFieldObjectInstance>(); }
-
-template <class I>
-ComPtr<I> As(IUnknown* object) {
-    ComPtr<I> result;
-    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
-    return result;
-}
 
 HRESULT Save(IUnknown* object, IXMLDOMElement* element, TestXmlContext& context) {
     return As<ITPersistXml>(object)->SaveToXml(element, 0, &context);

@@ -82,4 +82,12 @@ ComPtr<T> Create(REFCLSID clsid) {
     return p;
 }
 
+// The object's interface I, or null (also for a null object).
+template <class I>
+ComPtr<I> As(IUnknown* object) {
+    ComPtr<I> result;
+    if (object) object->QueryInterface(__uuidof(I), result.PutVoid());
+    return result;
+}
+
 }  // namespace test
