@@ -68,7 +68,8 @@
     X(MWGridContent, 171)             \
     X(QLDFactory, 162)                \
     X(ViewContext, 167)               \
-    X(DebugInformation, 168)
+    X(DebugInformation, 168)          \
+    X(QLGFactory, 102)
 
 
 // Classes without a class factory, made only by the library itself (the page reader, Clone

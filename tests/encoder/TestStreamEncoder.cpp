@@ -29,6 +29,18 @@ HRESULT AsLong(const VARIANT& v, LONG* out) {
     return hr;
 }
 
+// "4,0,12" as child indexes; "" for none.
+bool ParsePath(BSTR text, std::vector<int32_t>* path) {
+    std::wstring p = TextOf(text);
+    for (const wchar_t* s = p.c_str(); *s;) {
+        wchar_t* next = nullptr;
+        path->push_back(int32_t(std::wcstol(s, &next, 10)));
+        if (next == s) return false;
+        s = *next == L',' ? next + 1 : next;
+    }
+    return true;
+}
+
 const MinimalPage kMinimal;
 
 }  // namespace
@@ -182,13 +194,7 @@ STDMETHODIMP CTestStreamEncoder::DebugInformation(LONG printJobId, LONG processI
 }
 STDMETHODIMP CTestStreamEncoder::TotallerNodeID(BSTR path, BSTR groupName, VARIANT groupNamePath) {
     TotallerNodeIDRecord t;
-    std::wstring p = TextOf(path);
-    for (const wchar_t* s = p.c_str(); *s;) {
-        wchar_t* next = nullptr;
-        t.path.push_back(int32_t(std::wcstol(s, &next, 10)));
-        if (next == s) return E_INVALIDARG;
-        s = *next == L',' ? next + 1 : next;
-    }
+    if (!ParsePath(path, &t.path)) return E_INVALIDARG;
     t.groupName = TextOf(groupName);
     if (!IsOmitted(groupNamePath)) {
         if (V_VT(&groupNamePath) != VT_BSTR) return E_INVALIDARG;
@@ -203,6 +209,35 @@ STDMETHODIMP CTestStreamEncoder::MinimalPageHead() {
     return Guard([&] { encoder_.append(head.encode()); });
 }
 STDMETHODIMP CTestStreamEncoder::MinimalPage() { return Guard([&] { encoder_.append(kMinimal.encode()); }); }
+
+STDMETHODIMP CTestStreamEncoder::TreeHeader(LONG levelCount, LONG visibleMask, LONG rootChildren) {
+    TreeHeaderRecord h{uint16_t(levelCount), uint32_t(visibleMask), rootChildren};
+    return Guard([&] { h.write(encoder_); });
+}
+STDMETHODIMP CTestStreamEncoder::GroupNode(BSTR path, BSTR groupName, LONG numberOfChildren,
+                                           VARIANT levelInHierarchy) {
+    GroupNodeRecord n;
+    n.path.clear();
+    if (!ParsePath(path, &n.path)) return E_INVALIDARG;
+    n.name = TextOf(groupName);
+    n.children = numberOfChildren;
+    if (!IsOmitted(levelInHierarchy)) {
+        LONG level = 0;
+        if (FAILED(AsLong(levelInHierarchy, &level))) return E_INVALIDARG;
+        n.levelInHierarchy = uint16_t(level);
+    }
+    return Guard([&] { n.write(encoder_); });
+}
+STDMETHODIMP CTestStreamEncoder::HierarchyOptions(LONG optionWord, VARIANT flags) {
+    HierarchyOptionsRecord o;
+    o.optionWord = uint16_t(optionWord);
+    if (!IsOmitted(flags)) {
+        LONG value = 0;
+        if (FAILED(AsLong(flags, &value))) return E_INVALIDARG;
+        o.flags = uint8_t(value);
+    }
+    return Guard([&] { o.write(encoder_); });
+}
 
 namespace {
 const comkit::SimpleServerClass kClasses[] = {

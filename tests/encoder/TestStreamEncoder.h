@@ -1,5 +1,6 @@
 #pragma once
 // The test-side encoder for script clients.
+#include "GroupTreeEncoder.h"
 #include "StreamEncoder.h"
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
@@ -42,6 +43,9 @@ public:
     STDMETHODIMP TotallerNodeID(BSTR path, BSTR groupName, VARIANT groupNamePath) override;
     STDMETHODIMP MinimalPageHead() override;
     STDMETHODIMP MinimalPage() override;
+    STDMETHODIMP TreeHeader(LONG levelCount, LONG visibleMask, LONG rootChildren) override;
+    STDMETHODIMP GroupNode(BSTR path, BSTR groupName, LONG numberOfChildren, VARIANT levelInHierarchy) override;
+    STDMETHODIMP HierarchyOptions(LONG optionWord, VARIANT flags) override;
 
 private:
     template <class Step>

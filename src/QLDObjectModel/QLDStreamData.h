@@ -1,0 +1,56 @@
+#pragma once
+// What both stream factories do around their records: take the byte array out of the host's
+// VARIANT, open the outside byte array's stream over it, walk the records through the reader,
+// and hand the view context and debug information built from their records to the result.
+#include <windows.h>
+#include <oleauto.h>
+
+#include "comkit/ComPtr.h"
+#include "tslv.h"
+#include "vask_util/ta_error.h"
+#include "vellumark.h"
+
+struct QLDDebugInformationRecord;
+struct QLDViewContextRecord;
+
+namespace qld {
+
+// The caller's bytes: a one-dimensional VT_UI1 SAFEARRAY, directly or by reference (script
+// clients pass a variable as a reference to a VARIANT). Anything else is raised as E_INVALIDARG
+// with a description that names `what` ("page", "group-tree").
+SAFEARRAY* StreamBytesOf(const VARIANT& data, const wchar_t* what);
+
+// A stream over the bytes, through the outside byte array. Each failure is raised at its
+// place, the stream query included: a reader is never attached to a null stream.
+comkit::ComPtr<IStream> OpenByteStream(SAFEARRAY* bytes);
+
+// Creates the reader on first use and attaches it to the stream.
+void AttachReader(comkit::ComPtr<ITSLVReader>& reader, IStream* stream);
+// Steps over what the current record has left.
+void SkipRecordBody(ITSLVReader* reader);
+
+// The record loop over an attached reader. dispatch(tag, &done, &skip) reads one record; FALSE
+// rejects the stream: E_FAIL, with the record's tag in *rejectedTag. The end of the data ends
+// the loop like an end record. Failed reader calls are raised.
+template <class Dispatch>
+HRESULT ReadRecords(ITSLVReader* reader, USHORT* rejectedTag, Dispatch&& dispatch) {
+    for (;;) {
+        USHORT tag = 0;
+        VARIANT_BOOL end = VARIANT_FALSE;
+        THROW_IF_FAILED(reader->NextRecord(&tag, &end));
+        if (end) return S_OK;
+        BOOL done = FALSE, skip = FALSE;
+        if (!dispatch(tag, &done, &skip)) {
+            *rejectedTag = tag;
+            return E_FAIL;
+        }
+        if (done) return S_OK;
+        if (skip) SkipRecordBody(reader);
+    }
+}
+
+// Builds the objects of the records that are there and hands them to target's IMWDebugInfo.
+HRESULT AttachViewContextAndDebugInformation(IUnknown* target, const QLDViewContextRecord* viewContext,
+                                             const QLDDebugInformationRecord* debugInformation);
+
+}  // namespace qld
