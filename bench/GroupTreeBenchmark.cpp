@@ -157,7 +157,7 @@ int Run() {
             std::printf("%-4s %6d nodes  reader %7.3f us/node  GetGroupTree %8.3f us/node  ratio %6.2f%s\n",
                         deep ? "deep" : "wide", nodes, 1e6 * t.readerPerNode, 1e6 * t.factoryPerNode,
                         t.factoryPerNode / t.readerPerNode, t.ok ? "" : "  FAILED");
-            std::printf("%-4s %6d nodes  of which node creation (its collection's COM activation) %8.3f us/node\n",
+            std::printf("%-4s %6d nodes  node creation alone (its collection's COM activation) %8.3f us/node\n",
                         deep ? "deep" : "wide", nodes, 1e6 * t.creationPerNode);
             ok = ok && t.ok;
         }

@@ -3,9 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "OutsideComponents.h"
 #include "lingtrove.h"
-#include "quorbase.h"
 #include "src/ClassTable.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
@@ -22,6 +20,7 @@
 #include "src/QLDObjectModel/QLDReportOptions.h"
 #include "src/QLDObjectModel/QLDSectionInstance.h"
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
+#include "src/QLDObjectModel/QLDStreamData.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
 #include "src/ResComModule.h"
@@ -56,22 +55,6 @@ HRESULT SharedObjectOf(const std::vector<ComPtr<Itf>>& list, int i, Itf** out) {
     return list[i].CopyTo(out);
 }
 
-// The caller's byte array: a one-dimensional VT_UI1 SAFEARRAY, directly or by reference
-// (script clients pass a variable as a reference to a VARIANT). Anything else is refused.
-SAFEARRAY* PageBytesOf(const VARIANT& data) {
-    const VARIANT* v = &data;
-    if (V_VT(v) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(v)) v = V_VARIANTREF(v);
-    SAFEARRAY* bytes = nullptr;
-    if (V_VT(v) == (VT_ARRAY | VT_UI1))
-        bytes = V_ARRAY(v);
-    else if (V_VT(v) == (VT_BYREF | VT_ARRAY | VT_UI1) && V_ARRAYREF(v))
-        bytes = *V_ARRAYREF(v);
-    if (!bytes || SafeArrayGetDim(bytes) != 1)
-        vask::ThrowComError(0, E_INVALIDARG, L"The page data must be a one-dimensional array of bytes.", VASK_FILE,
-                            __LINE__, nullptr);
-    return bytes;
-}
-
 }  // namespace
 
 const comkit::InterfaceEntry CQLDFactory::kInterfaces[] = {
@@ -94,12 +77,7 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
         *ppPageObject = nullptr;
         ClearParseState();
         names_.clear();
-        SAFEARRAY* bytes = PageBytesOf(qldData);
-
-        ComPtr<ByteArray> byteArray;
-        THROW_IF_FAILED(CoCreateInstance(outside::CLSID_ByteArray, nullptr, CLSCTX_ALL, __uuidof(ByteArray),
-                                         byteArray.PutVoid()));
-        THROW_IF_FAILED(byteArray->AttachArray(bytes, VARIANT_FALSE));
+        ComPtr<IStream> stream = qld::OpenByteStream(qld::StreamBytesOf(qldData, L"page"));
         adornments_.reserve(25);
         fontColors_.reserve(25);
         objectFormats_.reserve(25);
@@ -107,8 +85,6 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
         styleSheets_.reserve(20);
         sectionOptions_.reserve(20);
         gridLines_.reserve(50);
-        ComPtr<IStream> stream;
-        THROW_IF_FAILED(byteArray.As(stream));
 
         HRESULT hr = ReadRecordStream(stream.Get());
         if (hr == E_FAIL) {
@@ -179,30 +155,12 @@ void CQLDFactory::ReleaseArena() {
 }
 
 HRESULT CQLDFactory::ReadRecordStream(IStream* stream) {
-    if (!reader_)
-        CHECK_HR(CoCreateInstance(outside::CLSID_TSLV, nullptr, CLSCTX_ALL, IID_ITSLVReader, reader_.PutVoid()),
-                 L"TSLV");
-    THROW_IF_FAILED(reader_->Attach(stream));
+    qld::AttachReader(reader_, stream);
     ReleaseArena();
     arena_ = StringArena::Create();
     if (!arena_) THROW_IF_FAILED(E_OUTOFMEMORY);
-    for (;;) {
-        USHORT tag = 0;
-        VARIANT_BOOL end = VARIANT_FALSE;
-        THROW_IF_FAILED(reader_->NextRecord(&tag, &end));
-        if (end) return S_OK;
-        BOOL done = FALSE, skip = FALSE;
-        if (!DispatchRecord(tag, &done, &skip)) {
-            rejectedTag_ = tag;
-            return E_FAIL;
-        }
-        if (done) return S_OK;
-        if (skip) {
-            ULONG remaining = 0;
-            THROW_IF_FAILED(reader_->GetRemainingLength(&remaining));
-            THROW_IF_FAILED(reader_->Skip(remaining));
-        }
-    }
+    return qld::ReadRecords(reader_.Get(), &rejectedTag_,
+                            [this](USHORT tag, BOOL* done, BOOL* skip) { return DispatchRecord(tag, done, skip); });
 }
 
 HRESULT CQLDFactory::CreateSharedObjects() {
@@ -303,20 +261,7 @@ const wchar_t* CQLDFactory::LookupLocalizedName(UINT id) {
 }
 
 HRESULT CQLDFactory::AttachViewContextAndDebugInformation(ITMWPageObjectInstance* page) {
-    if (!viewContext_ && !debugInformation_) return S_OK;
-    ComPtr<IMWDebugInfo> holder;
-    THROW_IF_FAILED(page->QueryInterface(IID_IMWDebugInfo, holder.PutVoid()));
-    if (viewContext_) {
-        ComPtr<IMWViewContext> view;
-        THROW_IF_FAILED(CreateViewContextFromRecord(viewContext_.get(), view.Put()));
-        THROW_IF_FAILED(holder->put_ViewContext(view.Get()));
-    }
-    if (debugInformation_) {
-        ComPtr<IMWDebugInformation> info;
-        THROW_IF_FAILED(CreateDebugInformationFromRecord(debugInformation_.get(), info.Put()));
-        THROW_IF_FAILED(holder->put_DebugInformation(info.Get()));
-    }
-    return S_OK;
+    return qld::AttachViewContextAndDebugInformation(page, viewContext_.get(), debugInformation_.get());
 }
 
 HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {

@@ -32,8 +32,8 @@ void SkipRecordBody(ITSLVReader* reader);
 // The record loop over an attached reader. dispatch(tag, &done, &skip) reads one record; FALSE
 // rejects the stream: E_FAIL, with the record's tag in *rejectedTag. The end of the data ends
 // the loop like an end record. Failed reader calls are raised.
-template <class Dispatch>
-HRESULT ReadRecords(ITSLVReader* reader, USHORT* rejectedTag, Dispatch&& dispatch) {
+template <class Tag, class Dispatch>
+HRESULT ReadRecords(ITSLVReader* reader, Tag* rejectedTag, Dispatch&& dispatch) {
     for (;;) {
         USHORT tag = 0;
         VARIANT_BOOL end = VARIANT_FALSE;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "StreamEncoder.h"
+#include "StreamVariant.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 
@@ -14,27 +16,8 @@ namespace pagestream {
 
 const HRESULT kInvalidData = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
 
-// The description of the error object the last call published; empty when there is none.
-inline std::wstring LastErrorText() {
-    test::ComPtr<IErrorInfo> info;
-    if (GetErrorInfo(0, info.Put()) != S_OK || !info) return L"";
-    test::Bstr text;
-    info->GetDescription(text.Put());
-    return text.CStr();
-}
-
-// Owns a VARIANT holding a byte array.
-struct ByteVariant {
-    explicit ByteVariant(const std::vector<uint8_t>& bytes) {
-        VariantInit(&v);
-        V_VT(&v) = VT_ARRAY | VT_UI1;
-        V_ARRAY(&v) = streamtest::ToSafeArray(bytes);
-    }
-    ~ByteVariant() { VariantClear(&v); }
-    ByteVariant(const ByteVariant&) = delete;
-    ByteVariant& operator=(const ByteVariant&) = delete;
-    VARIANT v;
-};
+using streamtest::ByteVariant;
+using test::LastErrorText;
 
 class FactoryTest : public ::testing::Test {
 protected:
