@@ -48,6 +48,30 @@ public:
     }
 };
 
+// A host's factory that answers some type names with an object of another of the library's
+// classes: what a document can meet in a host whose factory maps names its own way.
+class SwappingFactory : public ITPersistXmlFactory {
+public:
+    SwappingFactory(ObjectWalk& walk, uint64_t seed) : walk_(walk), rng_(seed) {}
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateObject(LPCWSTR, LPCWSTR, REFIID riid, void** out) override {
+        *out = nullptr;
+        if (!rng_.Chance(30)) return CLASS_E_CLASSNOTAVAILABLE;
+        const auto& classes = walk_.Classes();
+        ComPtr<IDispatch> object = walk_.Create(classes[rng_.Below(classes.size())].clsid);
+        return object ? object->QueryInterface(riid, out) : CLASS_E_CLASSNOTAVAILABLE;
+    }
+
+private:
+    ObjectWalk& walk_;
+    Rng rng_;
+};
+
 ComPtr<IXMLDOMElement> AsElement(IXMLDOMNode* node) {
     ComPtr<IXMLDOMElement> element;
     if (node) node->QueryInterface(IID_IXMLDOMElement, element.PutVoid());
@@ -451,14 +475,17 @@ private:
         }
         for (size_t i = 0, n = 1 + rng.Below(4); i < n; ++i) Mutate(document.Get(), root.Get(), rng, log);
 
+        SwappingFactory factory(walk_, rng.Next());  // outlives the context that holds it
         FuzzContext context;
-        size_t contextKind = rng.Below(4);
+        size_t contextKind = rng.Below(5);
         context.extended = contextKind >= 2;
         context.flags = contextKind == 3 ? TPXML_USE_CONTENT_IDS : 0;
+        if (contextKind == 4) context.factory = &factory;
         ITPersistXmlContext* given = contextKind == 0 ? nullptr : &context;
         if (log) {
             const char* kinds[] = {"no context", "a basic context", "an extended context",
-                                   "an extended context with content ids"};
+                                   "an extended context with content ids",
+                                   "an extended context whose factory swaps classes"};
             *log += std::string("loaded with ") + kinds[contextKind] + "\n";
             Bstr xml;
             document->get_xml(xml.Put());
