@@ -291,12 +291,7 @@ public:
     STDMETHODIMP Equals(ITMWReportPartID*, VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP get_Name(BSTR* pVal) override {
         *pVal = nullptr;
-        ComPtr<ICreateErrorInfo> create;
-        CreateErrorInfo(create.Put());
-        create->SetDescription(const_cast<LPOLESTR>(L"the part ID is broken"));
-        ComPtr<IErrorInfo> info;
-        create.As(info);
-        SetErrorInfo(0, info.Get());
+        test::SetThreadError(L"the part ID is broken");
         return kFailure;
     }
     STDMETHODIMP put_Name(BSTR) override { return E_NOTIMPL; }

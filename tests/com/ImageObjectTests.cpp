@@ -107,12 +107,7 @@ public:
     }
     STDMETHODIMP AttachArray(SAFEARRAY* bytes, VARIANT_BOOL) override {
         if (bytes) ++offered;
-        ComPtr<ICreateErrorInfo> create;
-        CreateErrorInfo(create.Put());
-        create->SetDescription(const_cast<LPOLESTR>(L"the bytes were refused"));
-        ComPtr<IErrorInfo> info;
-        create.As(info);
-        SetErrorInfo(0, info.Get());
+        test::SetThreadError(L"the bytes were refused");
         return kFailure;
     }
     STDMETHODIMP get_Data(SAFEARRAY**) override { return E_NOTIMPL; }

@@ -189,11 +189,7 @@ TEST(ErrorRoad, WithoutTheRichErrorObjectThePlainOneCarriesDescriptionAndSource)
 
 TEST(ErrorRoad, CheckHrWordsItsOwnTextAndStartsANewChain) {
     // A pending error object of the failed component is consumed, not chained.
-    ComPtr<ICreateErrorInfo> create;
-    CreateErrorInfo(create.Put());
-    ComPtr<IErrorInfo> pending;
-    create.As(pending);
-    SetErrorInfo(0, pending.Get());
+    test::SetThreadError();
 
     try {
         CHECK_HR(S_FALSE, L"TSLV");
@@ -228,11 +224,7 @@ TEST(ErrorRoad, AStandardExceptionBecomesUnexpectedNamingTheMethod) {
 }
 
 TEST(ErrorRoad, ReturningAnErrorWithoutObjectClearsTheThreadsError) {
-    ComPtr<ICreateErrorInfo> create;
-    CreateErrorInfo(create.Put());
-    ComPtr<IErrorInfo> stale;
-    create.As(stale);
-    SetErrorInfo(0, stale.Get());
+    test::SetThreadError();
     EXPECT_EQ(E_FAIL, vask::ReturnComError(_com_error(E_FAIL)));
     EXPECT_FALSE(TakeThreadError());
 }

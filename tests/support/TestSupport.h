@@ -82,6 +82,15 @@ ComPtr<T> Create(REFCLSID clsid) {
     return p;
 }
 
+// A plain error object with the description (none for null) made this thread's error.
+inline void SetThreadError(const wchar_t* description = nullptr) {
+    ComPtr<ICreateErrorInfo> create;
+    if (FAILED(CreateErrorInfo(create.Put()))) return;
+    if (description) create->SetDescription(const_cast<LPOLESTR>(description));
+    ComPtr<IErrorInfo> info;
+    if (SUCCEEDED(create.As(info))) SetErrorInfo(0, info.Get());
+}
+
 // The object's interface I, or null (also for a null object).
 template <class I>
 ComPtr<I> As(IUnknown* object) {
