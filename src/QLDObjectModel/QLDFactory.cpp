@@ -261,7 +261,7 @@ const wchar_t* CQLDFactory::LookupLocalizedName(UINT id) {
 }
 
 HRESULT CQLDFactory::AttachViewContextAndDebugInformation(ITMWPageObjectInstance* page) {
-    return qld::AttachViewContextAndDebugInformation(page, viewContext_.get(), debugInformation_.get());
+    return qld::AttachViewContextAndDebugInformation(page, viewContext_.get(), debugInformation_.get(), arena_);
 }
 
 HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
@@ -274,8 +274,6 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
     first->SetArena(arena_);
     ComPtr<ITMWPageObjectInstance> page;
     if (!first->CreateObject(page.Put(), fontColorObjects_)) return E_FAIL;
-    // The page holds the arena now.
-    ReleaseArena();
     THROW_IF_FAILED(page->setPrinterInfo(const_cast<LPWSTR>(printerInfo_->DriverName()),
                                          static_cast<QvPaperOrientationEnum>(printerInfo_->PaperOrientation()),
                                          static_cast<QvPaperSizeEnum>(printerInfo_->PaperSize()),
@@ -284,6 +282,8 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
                                          printerInfo_->UseDefaultPrinterSettings() ? VARIANT_TRUE : VARIANT_FALSE));
     THROW_IF_FAILED(page->put_IsShowGroupTree(reportOptions_->ShowGroupTree() ? VARIANT_TRUE : VARIANT_FALSE));
     THROW_IF_FAILED(AttachViewContextAndDebugInformation(page.Get()));
+    // The page holds the arena now, and so do its view context and debug information.
+    ReleaseArena();
     *out = page.Detach();
     return S_OK;
 }
