@@ -17,13 +17,15 @@ BOOL ReadDebugInformationRecord(QLDDebugInformationRecord* record, ITSLVReader* 
     return TRUE;
 }
 
-HRESULT CreateDebugInformationFromRecord(const QLDDebugInformationRecord* record, IMWDebugInformation** out) {
+HRESULT CreateDebugInformationFromRecord(const QLDDebugInformationRecord* record, IMWDebugInformation** out,
+                                         StringArena* arena) {
     if (!out) return E_POINTER;
     *out = nullptr;
     comkit::ComObject<CDebugInformation>* info = nullptr;
     THROW_IF_FAILED(comkit::ComObject<CDebugInformation>::Create(&info));
     comkit::ComPtr<IMWDebugInformation> held(info);
     info->WriteRecord({record->PrintJobID, record->ProcessID, record->DebugRecordID, record->DataDateTimeStamp});
+    if (arena) info->HoldArena(arena);
     *out = held.Detach();
     return S_OK;
 }

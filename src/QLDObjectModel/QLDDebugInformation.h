@@ -16,4 +16,6 @@ struct QLDDebugInformationRecord {
 };
 
 BOOL ReadDebugInformationRecord(QLDDebugInformationRecord* record, ITSLVReader* reader, StringArena* arena);
-HRESULT CreateDebugInformationFromRecord(const QLDDebugInformationRecord* record, IMWDebugInformation** out);
+// The object holds arena, when given, so that its stamp lives as long as it does.
+HRESULT CreateDebugInformationFromRecord(const QLDDebugInformationRecord* record, IMWDebugInformation** out,
+                                         StringArena* arena = nullptr);

@@ -9,6 +9,9 @@
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
+#include "src/QLDObjectModel/QLDGridLine.h"
+#include "src/QLDObjectModel/QLDGridObjectInstance.h"
+#include "src/QLDObjectModel/QLDOlapGridSectionHeadInstance.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDPrinterInfo.h"
@@ -81,6 +84,7 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
         fieldFormats_.reserve(25);
         styleSheets_.reserve(20);
         sectionOptions_.reserve(20);
+        gridLines_.reserve(50);
 
         HRESULT hr = ReadRecordStream(stream.Get());
         if (hr == E_FAIL) {
@@ -121,6 +125,7 @@ void CQLDFactory::Reset() {
     styleSheets_.clear();
     sectionOptions_.clear();
     orphans_.clear();
+    gridLines_.clear();
     pages_.clear();
     reports_.clear();
     borders_.clear();
@@ -136,6 +141,8 @@ void CQLDFactory::ClearParseState() {
     runningNumber_ = 0;
     imageReportA_ = imageReportB_ = 0;
     openSection_ = nullptr;
+    openGrid_ = nullptr;
+    openOlapHead_ = nullptr;
     openParagraphs_ = nullptr;
     // A stream that stopped inside an OLE bracket must not drop the next stream's objects.
     ignoreOleDefinitions_ = ignoreOleInstances_ = 0;
@@ -217,9 +224,18 @@ BOOL CQLDFactory::AddTabUnit(std::unique_ptr<CQLDTabUnit> tabUnit) {
     return TRUE;
 }
 
-BOOL CQLDFactory::GetCurrentGridPosition(POINT*) const {
-    // No grid record is read into the parse state yet, so none is ever open.
-    return FALSE;
+BOOL CQLDFactory::GetCurrentGridPosition(POINT* out) const {
+    const CQLDReportObjectInstance* open = openGrid_ ? static_cast<const CQLDReportObjectInstance*>(openGrid_)
+                                                     : openOlapHead_;
+    if (!open) return FALSE;
+    *out = {open->OffsetX(), open->OffsetY()};
+    return TRUE;
+}
+BOOL CQLDFactory::GetGridLine(int i, QLDGridLineRecord** out) const {
+    *out = nullptr;
+    if (i < 0 || static_cast<size_t>(i) >= gridLines_.size()) return FALSE;
+    *out = gridLines_[i].get();
+    return TRUE;
 }
 HRESULT CQLDFactory::GetBorderObject(int i, ITMWRuntimeBorder** out) const { return SharedObjectOf(borders_, i, out); }
 HRESULT CQLDFactory::GetFontColorObject(int i, ITMWRuntimeFontColor** out) const {
@@ -245,7 +261,7 @@ const wchar_t* CQLDFactory::LookupLocalizedName(UINT id) {
 }
 
 HRESULT CQLDFactory::AttachViewContextAndDebugInformation(ITMWPageObjectInstance* page) {
-    return qld::AttachViewContextAndDebugInformation(page, viewContext_.get(), debugInformation_.get());
+    return qld::AttachViewContextAndDebugInformation(page, viewContext_.get(), debugInformation_.get(), arena_);
 }
 
 HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
@@ -258,8 +274,6 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
     first->SetArena(arena_);
     ComPtr<ITMWPageObjectInstance> page;
     if (!first->CreateObject(page.Put(), fontColorObjects_)) return E_FAIL;
-    // The page holds the arena now.
-    ReleaseArena();
     THROW_IF_FAILED(page->setPrinterInfo(const_cast<LPWSTR>(printerInfo_->DriverName()),
                                          static_cast<QvPaperOrientationEnum>(printerInfo_->PaperOrientation()),
                                          static_cast<QvPaperSizeEnum>(printerInfo_->PaperSize()),
@@ -268,6 +282,8 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
                                          printerInfo_->UseDefaultPrinterSettings() ? VARIANT_TRUE : VARIANT_FALSE));
     THROW_IF_FAILED(page->put_IsShowGroupTree(reportOptions_->ShowGroupTree() ? VARIANT_TRUE : VARIANT_FALSE));
     THROW_IF_FAILED(AttachViewContextAndDebugInformation(page.Get()));
+    // The page holds the arena now, and so do its view context and debug information.
+    ReleaseArena();
     *out = page.Detach();
     return S_OK;
 }

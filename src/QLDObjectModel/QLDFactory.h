@@ -21,6 +21,8 @@ class CQLDTabStop;
 class CQLDTabUnit;
 class CQLDFieldFormat;
 class CQLDFontColor;
+class CQLDGridObjectInstance;
+class CQLDOlapGridSectionHeadInstance;
 class CQLDObjectFormat;
 class CQLDPageObjectInstance;
 class CQLDPrinterInfo;
@@ -32,6 +34,7 @@ class CQLDSectionOptionsInstance;
 class CQLDStyleSheetName;
 class StringArena;
 struct QLDDebugInformationRecord;
+struct QLDGridLineRecord;
 struct QLDViewContextRecord;
 
 class CQLDFactory : public comkit::SupportErrorInfoFor<ITMWQLDFactory>,
@@ -70,6 +73,10 @@ public:
     BOOL GetLastFieldFormat(CQLDFieldFormat** out) const;
     BOOL GetPage(int i, CQLDPageObjectInstance** out) const;
     BOOL GetReport(int i, CQLDReport** out) const;
+    // Grid-line style i and TRUE; out := null and FALSE outside the list.
+    BOOL GetGridLine(int i, QLDGridLineRecord** out) const;
+    CQLDGridObjectInstance* OpenGrid() const { return openGrid_; }
+    CQLDOlapGridSectionHeadInstance* OpenOlapSectionHead() const { return openOlapHead_; }
     // The position of the open grid, else of the open OLAP section head; FALSE when neither is open.
     BOOL GetCurrentGridPosition(POINT* out) const;
     // S_OK with out unchanged outside the list; E_POINTER for a null out.
@@ -115,6 +122,10 @@ private:
     void ReleaseArena();
     // An image record of the kind, filed into the picture table of report number reportIndex.
     BOOL ReadImage(MwImageFormatEnum kind, LONG reportIndex);
+    // A cell goes to the open grid, else to the open OLAP section head; FALSE (the cell handed
+    // back) when neither is open.
+    BOOL FileCell(std::unique_ptr<CQLDReportObjectInstance>& cell);
+    BOOL ReadSectionHead(ITSLVReader* reader, StringArena* arena);
     CQLDParagraph* LastParagraph() const;
     CQLDTextLine* LastTextLine() const;
 
@@ -133,6 +144,9 @@ private:
     std::vector<comkit::ComPtr<ITMWRuntimeBorder>> borders_;
     std::vector<comkit::ComPtr<ITMWRuntimeFontColor>> fontColorObjects_;
     CQLDSectionInstance* openSection_ = nullptr;
+    CQLDGridObjectInstance* openGrid_ = nullptr;
+    CQLDOlapGridSectionHeadInstance* openOlapHead_ = nullptr;
+    std::vector<std::unique_ptr<QLDGridLineRecord>> gridLines_;
     QLDParagraphList* openParagraphs_ = nullptr;
     LONG imageReportA_ = 0, imageReportB_ = 0;
     LONG runningNumber_ = 0;

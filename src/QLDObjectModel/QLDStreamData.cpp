@@ -52,18 +52,18 @@ void SkipRecordBody(ITSLVReader* reader) {
 }
 
 HRESULT AttachViewContextAndDebugInformation(IUnknown* target, const QLDViewContextRecord* viewContext,
-                                             const QLDDebugInformationRecord* debugInformation) {
+                                             const QLDDebugInformationRecord* debugInformation, StringArena* arena) {
     if (!viewContext && !debugInformation) return S_OK;
     comkit::ComPtr<IMWDebugInfo> holder;
     THROW_IF_FAILED(target->QueryInterface(IID_IMWDebugInfo, holder.PutVoid()));
     if (viewContext) {
         comkit::ComPtr<IMWViewContext> view;
-        THROW_IF_FAILED(CreateViewContextFromRecord(viewContext, view.Put()));
+        THROW_IF_FAILED(CreateViewContextFromRecord(viewContext, view.Put(), arena));
         THROW_IF_FAILED(holder->put_ViewContext(view.Get()));
     }
     if (debugInformation) {
         comkit::ComPtr<IMWDebugInformation> info;
-        THROW_IF_FAILED(CreateDebugInformationFromRecord(debugInformation, info.Put()));
+        THROW_IF_FAILED(CreateDebugInformationFromRecord(debugInformation, info.Put(), arena));
         THROW_IF_FAILED(holder->put_DebugInformation(info.Get()));
     }
     return S_OK;

@@ -12,6 +12,7 @@
 
 struct QLDDebugInformationRecord;
 struct QLDViewContextRecord;
+class StringArena;
 
 namespace qld {
 
@@ -50,7 +51,8 @@ HRESULT ReadRecords(ITSLVReader* reader, Tag* rejectedTag, Dispatch&& dispatch) 
 }
 
 // Builds the objects of the records that are there and hands them to target's IMWDebugInfo.
+// Each object holds the arena of the records' texts, since a host may keep it longer than target.
 HRESULT AttachViewContextAndDebugInformation(IUnknown* target, const QLDViewContextRecord* viewContext,
-                                             const QLDDebugInformationRecord* debugInformation);
+                                             const QLDDebugInformationRecord* debugInformation, StringArena* arena);
 
 }  // namespace qld

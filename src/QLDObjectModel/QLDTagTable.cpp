@@ -19,6 +19,12 @@
 #include "src/QLDObjectModel/QLDFlashObjectInstance.h"
 #include "src/QLDObjectModel/QLDFontColor.h"
 #include "src/QLDObjectModel/QLDGraphObject.h"
+#include "src/QLDObjectModel/QLDGridLabel.h"
+#include "src/QLDObjectModel/QLDGridLine.h"
+#include "src/QLDObjectModel/QLDGridObject.h"
+#include "src/QLDObjectModel/QLDGridObjectInstance.h"
+#include "src/QLDObjectModel/QLDGridRow.h"
+#include "src/QLDObjectModel/QLDOlapGridSectionHeadInstance.h"
 #include "src/QLDObjectModel/QLDGraphicObjectInstance.h"
 #include "src/QLDObjectModel/QLDImage.h"
 #include "src/QLDObjectModel/QLDLineObject.h"
@@ -116,6 +122,33 @@ BOOL CQLDFactory::ReadImage(MwImageFormatEnum kind, LONG reportIndex) {
     CQLDReport* report = nullptr;
     if (!GetReport(reportIndex, &report)) return FALSE;
     report->AddImage(std::move(image));
+    return TRUE;
+}
+
+BOOL CQLDFactory::FileCell(std::unique_ptr<CQLDReportObjectInstance>& cell) {
+    if (openGrid_)
+        openGrid_->AddCell(std::move(cell));
+    else if (openOlapHead_)
+        openOlapHead_->AddCell(std::move(cell));
+    else
+        return FALSE;
+    return TRUE;
+}
+
+// A section head attaches to the grid instance just read, in place of an earlier head; one
+// that finds no grid is kept unbuilt. Either way it is the open section head.
+BOOL CQLDFactory::ReadSectionHead(ITSLVReader* reader, StringArena* arena) {
+    auto head = std::make_unique<CQLDOlapGridSectionHeadInstance>();
+    if (!head->Read(this, reader, arena) || !openSection_) return FALSE;
+    openOlapHead_ = head.get();
+    CQLDReportObjectInstance* last = nullptr;
+    if (openSection_->GetLastObjectInstance(&last) && last->Kind() == mwObjectInstanceKindCrossTabObject) {
+        std::unique_ptr<CQLDOlapGridSectionHeadInstance> replaced =
+            static_cast<CQLDGridObjectInstance*>(last)->AttachSectionHead(std::move(head));
+        if (replaced) orphans_.push_back(std::move(replaced));
+    } else {
+        orphans_.push_back(std::move(head));
+    }
     return TRUE;
 }
 
@@ -222,20 +255,67 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return TRUE;
     case 59: {
         // Outside a grid the cell is filed nowhere, but it still collects its paragraphs.
-        auto cell = std::make_unique<CQLDTextInstanceInGridObjectInstance>();
-        if (!cell->Read(this, reader, arena)) return FALSE;
-        openParagraphs_ = &cell->Paragraphs();
-        orphans_.push_back(std::move(cell));
+        auto text = std::make_unique<CQLDTextInstanceInGridObjectInstance>();
+        if (!text->Read(this, reader, arena)) return FALSE;
+        openParagraphs_ = &text->Paragraphs();
+        std::unique_ptr<CQLDReportObjectInstance> cell = std::move(text);
+        if (!FileCell(cell)) orphans_.push_back(std::move(cell));
         return TRUE;
     }
+    case 58:
     case 61: {
-        auto cell = std::make_unique<CQLDTextInstanceInGridObjectInstance>();
-        return cell->Read(this, reader, arena);
+        // A cell belongs to the open grid or section head; with neither open it is dropped.
+        std::unique_ptr<CQLDReportObjectInstance> cell;
+        if (tag == 58)
+            cell = std::make_unique<CQLDFieldInstanceInGridObjectInstance>();
+        else
+            cell = std::make_unique<CQLDTextInstanceInGridObjectInstance>();
+        if (!cell->Read(this, reader, arena)) return FALSE;
+        FileCell(cell);
+        return TRUE;
     }
-    case 58: {
-        // A cell belongs to the open grid; with none open it is dropped and the parse goes on.
-        auto cell = std::make_unique<CQLDFieldInstanceInGridObjectInstance>();
-        return cell->Read(this, reader, arena);
+
+    case 52: {
+        auto grid = std::make_unique<CQLDGridObjectInstance>();
+        if (!grid->Read(this, reader, arena) || !openSection_) return FALSE;
+        openGrid_ = grid.get();
+        openSection_->AddObjectInstance(std::move(grid));
+        return TRUE;
+    }
+    case 53:
+        openGrid_ = nullptr;
+        return TRUE;
+    case 54:
+    case 55:
+    case 56: {
+        std::unique_ptr<CQLDGridArea> area;
+        if (tag == 54)
+            area = std::make_unique<CQLDGridRow>();
+        else if (tag == 55)
+            area = std::make_unique<CQLDGridColumn>();
+        else
+            area = std::make_unique<CQLDGridLabel>();
+        if (!area->Read(reader) || !openGrid_) return FALSE;
+        openGrid_->AddArea(std::move(area));
+        return TRUE;
+    }
+    case 85:
+        return ReadSectionHead(reader, arena);
+    case 86:
+        openOlapHead_ = nullptr;
+        *skip = TRUE;
+        return TRUE;
+    case 87: {
+        auto style = std::make_unique<QLDGridLineRecord>();
+        if (!ReadGridLineRecord(style.get(), reader)) return FALSE;
+        gridLines_.push_back(std::move(style));
+        return TRUE;
+    }
+    case 88: {
+        auto line = std::make_unique<QLDGridLineInstanceRecord>();
+        if (!ReadGridLineInstanceRecord(line.get(), this, reader) || !openGrid_) return FALSE;
+        openGrid_->AddGridLine(std::move(line));
+        return TRUE;
     }
 
     case 39:
@@ -316,11 +396,10 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return ReadImage(mwImageFormatEnhancedMetafile, imageReportA_);
     case 113:
         return ReadImage(mwImageFormatSWF, imageReportB_);
-    // Grid definitions: their report is looked up before their body would be read.
     case 38:
+        return ReadDefinitionOfReport<CQLDGridObject>(this, reader, arena);
     case 84:
-        *skip = TRUE;
-        return GetCurrentReport(&report);
+        return ReadDefinitionOfReport<CQLDOlapSectionHead>(this, reader, arena);
 
     case 46: {
         auto section = std::make_unique<CQLDSectionInstance>();
@@ -389,8 +468,6 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     case 108:
     case 110:
         return TRUE;
-    case 53:
-        return TRUE;  // closes the open grid
     case 111:
         ++imageReportB_;
         return TRUE;

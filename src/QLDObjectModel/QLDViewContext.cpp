@@ -20,7 +20,7 @@ BOOL ReadViewContextRecord(QLDViewContextRecord* record, ITSLVReader* reader, St
     return TRUE;
 }
 
-HRESULT CreateViewContextFromRecord(const QLDViewContextRecord* record, IMWViewContext** out) {
+HRESULT CreateViewContextFromRecord(const QLDViewContextRecord* record, IMWViewContext** out, StringArena* arena) {
     if (!out) return E_POINTER;
     *out = nullptr;
     comkit::ComObject<CViewContext>* view = nullptr;
@@ -29,6 +29,7 @@ HRESULT CreateViewContextFromRecord(const QLDViewContextRecord* record, IMWViewC
     view->WriteRecord({record->GroupPath, record->GroupName, record->ReportName, record->ContainingGroupPath,
                        record->ContainingGroupName, record->DrillDownLevel, record->ContainingPageNumber,
                        record->XOffset, record->YOffset});
+    if (arena) view->HoldArena(arena);
     *out = held.Detach();
     return S_OK;
 }

@@ -21,4 +21,6 @@ struct QLDViewContextRecord {
 };
 
 BOOL ReadViewContextRecord(QLDViewContextRecord* record, ITSLVReader* reader, StringArena* arena);
-HRESULT CreateViewContextFromRecord(const QLDViewContextRecord* record, IMWViewContext** out);
+// The object holds arena, when given, so that its texts live as long as it does.
+HRESULT CreateViewContextFromRecord(const QLDViewContextRecord* record, IMWViewContext** out,
+                                    StringArena* arena = nullptr);

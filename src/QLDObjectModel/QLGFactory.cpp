@@ -78,8 +78,8 @@ STDMETHODIMP CQLGFactory::GetGroupTree(VARIANT qlgData, ITMWGroupTree** ppGroupT
         THROW_IF_FAILED(comkit::ComObject<CGroupTree>::Create(&treeObject));
         ComPtr<ITMWGroupTree> tree(treeObject);
         treeObject->HoldArena(arena_);
-        ReleaseArena();
         THROW_IF_FAILED(AttachViewContextAndDebugInformation(tree.Get()));
+        ReleaseArena();
 
         // No root (no tree header, no nodes) gives a tree without one; a hierarchy that cannot
         // be built is refused rather than handed out rootless.
@@ -337,7 +337,7 @@ BOOL CQLGFactory::NormalizeTree(ITMWGroupTreeNode** out) {
 }
 
 HRESULT CQLGFactory::AttachViewContextAndDebugInformation(ITMWGroupTree* tree) {
-    return qld::AttachViewContextAndDebugInformation(tree, viewContext_.get(), debugInformation_.get());
+    return qld::AttachViewContextAndDebugInformation(tree, viewContext_.get(), debugInformation_.get(), arena_);
 }
 
 void CQLGFactory::InitLevelVisibility(USHORT count) {

@@ -850,4 +850,83 @@ struct SubreportInstanceRecord {
     }
 };
 
+// The grid records: definitions, grid instances with their rows, columns, labels, grid lines
+// and cells, OLAP section heads.
+enum GridTag : uint16_t {
+    kGridDefinition = 38,
+    kGridInstance = 52,
+    kGridRow = 54,
+    kGridColumn = 55,
+    kGridLabel = 56,
+    kOlapSectionHeadDefinition = 84,
+    kOlapSectionHeadInstance = 85,
+    kOlapSectionHeadEnd = 86,
+    kGridLineStyle = 87,
+    kGridLine = 88,
+};
+
+struct GridDefinitionRecord {
+    uint16_t tag = kGridDefinition;  // or kOlapSectionHeadDefinition
+    DefinitionPart common;
+    std::optional<Text> toolTip, objectName;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        if (tag == kGridDefinition) e.u8(0x05).u32(0xFFFFFFFF).u16(1).u16(2);
+        TrailingStrings(e, {&toolTip, &objectName}, false);
+        e.end();
+    }
+};
+
+// A grid instance (tag 52) or an OLAP section head instance (tag 85), at its own place.
+struct GridInstanceRecord {
+    uint16_t tag = kGridInstance;
+    InstancePart common;
+    void write(Encoder& e) const {
+        e.begin(tag);
+        common.write(e);
+        e.end();
+    }
+};
+inline GridInstanceRecord GridAt(uint16_t tag, uint16_t definition, int32_t x, int32_t y, int32_t width,
+                                 int32_t height) {
+    GridInstanceRecord r;
+    r.tag = tag;
+    r.common.flags |= InstancePart::OwnGeometry;
+    r.common.definition = definition;
+    r.common.x = x;
+    r.common.y = y;
+    r.common.width = width;
+    r.common.height = height;
+    return r;
+}
+
+// A row, column or label; numbers: the row or column number, or a label's start row, start
+// column, end row and end column (the stream's order).
+struct GridAreaRecord {
+    uint16_t tag = kGridRow;
+    int32_t x = 0, y = 0, width = 100, height = 100;
+    uint32_t background = 0xFFFFFF;
+    std::vector<uint16_t> numbers = {0};
+    std::optional<uint8_t> flags;
+    void write(Encoder& e) const {
+        e.begin(tag).point(x, y).size(width, height).u32(background);
+        for (uint16_t n : numbers) e.u16(n);
+        if (flags) e.u8(*flags);
+        e.end();
+    }
+};
+
+struct GridLineStyleRecord {
+    int32_t style = 1;
+    uint32_t color = 0;
+    void write(Encoder& e) const { e.begin(kGridLineStyle).i32(style).u32(color).end(); }
+};
+
+struct GridLineRecord {
+    int32_t startX = 0, startY = 0, endX = 0, endY = 0;
+    uint16_t style = 0;
+    void write(Encoder& e) const { e.begin(kGridLine).point(startX, startY).point(endX, endY).u16(style).end(); }
+};
+
 }  // namespace streamtest
