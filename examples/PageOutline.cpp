@@ -23,7 +23,7 @@ namespace {
 
 // The definitions of the sample's report, in the report's order.
 enum SampleDefinition : uint16_t { kRegion, kAmount, kTitle, kPhoto, kSalesChart, kSalesMap, kLogo, kIntro, kStamp,
-                                   kRule, kFrame };
+                                   kRule, kFrame, kSalesGrid, kOrders };
 
 // A field instance at (x, y) in its section, showing text.
 FieldInstanceRecord Field(uint16_t definition, int32_t x, int32_t y, int32_t width, const std::wstring& text) {
@@ -95,6 +95,13 @@ Encoder SampleStream() {
         frame.tag = kBoxDefinition;
         frame.objectName = Text(std::wstring(L"Frame"));
         frame.write(e);
+        GridDefinitionRecord grid;
+        grid.objectName = Text(std::wstring(L"SalesGrid"));
+        grid.write(e);
+        SubreportDefinitionRecord orders;
+        orders.objectName = Text(std::wstring(L"OrdersSubreport"));
+        orders.write(e);
+        GridLineStyleRecord{1, 0x808080}.write(e);
         ImageRecord{kBitmapImage, 1, PictureBytes(256)}.write(e);
         ImageRecord{kMetafileImage, 2, PictureBytes(512)}.write(e);
         ImageRecord{kFlashImage, 3, PictureBytes(1024)}.write(e);
@@ -178,6 +185,51 @@ Encoder SampleStream() {
         ImageInstanceRecord stamp = ImageInstance(kGraphicInstance, kStamp, 0);
         stamp.common = At(kStamp, 7440, 5640, 2160, 1440);
         stamp.write(e);
+        // A cross-tab of two quarters by two cities, and the orders as a subreport.
+        GridAt(kGridInstance, kSalesGrid, 5040, 8160, 4560, 1200).write(e);
+        const wchar_t* quarters[] = {L"Q1", L"Q2"};
+        for (uint16_t i = 0; i < 2; ++i) {
+            GridAreaRecord column;
+            column.tag = kGridColumn;
+            column.x = 5040 + 1520 * (i + 1);
+            column.y = 8160;
+            column.width = 1520;
+            column.height = 1200;
+            column.numbers = {i};
+            column.write(e);
+            GridAreaRecord row;
+            row.x = 5040;
+            row.y = 8160 + 400 * (i + 1);
+            row.width = 4560;
+            row.height = 400;
+            row.numbers = {i};
+            row.write(e);
+            FieldInstanceRecord heading = Field(kRegion, 5040 + 1520 * (i + 1) + 60, 8220, 1400, quarters[i]);
+            heading.tag = kFieldCell;
+            heading.write(e);
+            FieldInstanceRecord city = Field(kRegion, 5100, 8160 + 400 * (i + 1) + 60, 1400, cities[i]);
+            city.tag = kFieldCell;
+            city.write(e);
+            for (uint16_t j = 0; j < 2; ++j) {
+                FieldInstanceRecord value = Field(kAmount, 5040 + 1520 * (j + 1) + 60, 8160 + 400 * (i + 1) + 60,
+                                                  1400, amounts[i * 2 + j]);
+                value.tag = kFieldCell;
+                value.row = i;
+                value.column = j;
+                value.write(e);
+            }
+        }
+        GridLineRecord{5040, 8560, 9600, 8560, 0}.write(e);
+        e.record(kGridEnd);
+        SubreportInstanceRecord orders;
+        orders.common = At(kOrders, 5040, 9600, 4560, 1440);
+        orders.tabText = Text(std::wstring(L"Orders"));
+        orders.write(e);
+        SubreportInstanceRecord more;
+        more.tag = kOnDemandSubreportInstance;
+        more.common = At(kOrders, 5040, 11160, 4560, 240);
+        more.displayString = std::wstring(L"More orders ...");
+        more.write(e);
         e.record(kSectionEnd);
         section(SectionRecord::PageFooter, 14400, 720, 3).write(e);
         Field(kRegion, 0, 200, 4000, L"Printed by Vellumark").write(e);
@@ -198,6 +250,14 @@ Encoder SampleStream() {
         frame.endY = 1800 + 3780;
         frame.boxFlags = 3;
         frame.write(e);
+        // The page of the orders subreport.
+        PageRecord{}.write(e);
+        SectionRecord ordersSection;
+        ordersSection.height = 1440;
+        ordersSection.write(e);
+        Field(kRegion, 0, 60, 3000, L"Order 1001, Oslo").write(e);
+        Field(kRegion, 0, 360, 3000, L"Order 1002, Vienna").write(e);
+        e.record(kSectionEnd);
     };
     return p.encode();
 }
@@ -229,6 +289,9 @@ const wchar_t* ObjectKindName(MwObjectInstanceKindEnum kind) {
     case mwObjectInstanceKindBlobFieldObject: return L"picture";
     case mwObjectInstanceKindMapObject: return L"map";
     case mwObjectInstanceKindFlashObject: return L"Flash object";
+    case mwObjectInstanceKindCrossTabObject: return L"cross-tab";
+    case mwObjectInstanceKindOlapObject: return L"OLAP grid";
+    case mwObjectInstanceKindSubreportObject: return L"subreport";
     default: return L"report object";
     }
 }

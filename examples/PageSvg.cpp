@@ -97,6 +97,32 @@ void Label(FILE* out, LONG x, LONG y, const char* style, const std::string& text
     std::fprintf(out, "<text x=\"%s\" y=\"%s\" %s>%s</text>\n", Px(x).c_str(), Px(y).c_str(), style, text.c_str());
 }
 
+void DrawObject(FILE* out, LONG sectionX, LONG sectionY, ITMWReportObjectInstance* object);
+
+// A cross-tab's rows, columns and labels as thin rectangles, and its cells, inside it.
+void DrawGrid(FILE* out, LONG x, LONG y, ITMWCrossTabObjectInstance* grid) {
+    ComPtr<ITMWGridAreaInstances> areas;
+    LONG count = 0;
+    if (SUCCEEDED(grid->get_GridAreas(areas.Put())) && areas) areas->get_Count(&count);
+    for (LONG i = 0; i < count; ++i) {
+        ComPtr<ITMWGridAreaInstance> area;
+        if (FAILED(areas->get_Item(i, area.Put())) || !area) continue;
+        LONG ax = 0, ay = 0, aw = 0, ah = 0;
+        area->get_OffsetX(&ax);
+        area->get_OffsetY(&ay);
+        area->get_Width(&aw);
+        area->get_Height(&ah);
+        Rect(out, x + ax, y + ay, aw, ah, "fill=\"none\" stroke=\"#B0B0D0\" stroke-width=\"0.5\"");
+    }
+    ComPtr<ITMWReportObjectInstances> cells;
+    count = 0;
+    if (SUCCEEDED(grid->get_InGridReportObjectInstances(cells.Put())) && cells) cells->get_Count(&count);
+    for (LONG i = 0; i < count; ++i) {
+        ComPtr<ITMWReportObjectInstance> cell;
+        if (SUCCEEDED(cells->get_Item(i, cell.Put())) && cell) DrawObject(out, x, y, cell.Get());
+    }
+}
+
 void DrawObject(FILE* out, LONG sectionX, LONG sectionY, ITMWReportObjectInstance* object) {
     LONG x = 0, y = 0, width = 0, height = 0;
     MwObjectInstanceKindEnum kind{};
@@ -114,6 +140,17 @@ void DrawObject(FILE* out, LONG sectionX, LONG sectionY, ITMWReportObjectInstanc
     std::fprintf(out, "<g><title>%s</title>", Escaped(tip.Get()).c_str());
     Label(out, x + 30, y + height / 2 + 50, "font-size=\"9\" font-family=\"sans-serif\"", Escaped(TextOf(object).c_str()));
     std::fprintf(out, "</g>\n");
+    ComPtr<ITMWCrossTabObjectInstance> grid;
+    ComPtr<ITMWOlapObjectInstance> olap;
+    if (SUCCEEDED(object->QueryInterface(IID_ITMWCrossTabObjectInstance, grid.PutVoid())) && grid) {
+        DrawGrid(out, x, y, grid.Get());
+    } else if (SUCCEEDED(object->QueryInterface(IID_ITMWOlapObjectInstance, olap.PutVoid())) && olap &&
+               SUCCEEDED(olap->get_GridObjectInstance(grid.Put())) && grid) {
+        LONG gx = 0, gy = 0;
+        grid->get_OffsetX(&gx);
+        grid->get_OffsetY(&gy);
+        DrawGrid(out, x + gx, y + gy, grid.Get());
+    }
 }
 
 void DrawSection(FILE* out, ITMWSectionInstance* section) {
