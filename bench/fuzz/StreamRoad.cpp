@@ -30,6 +30,18 @@ struct StreamSeed {
     bool groupTree = false;  // for the group-tree factory
 };
 
+// An instance part of the given definition at its own place.
+InstancePart At(uint16_t definition, int32_t x, int32_t y) {
+    InstancePart p;
+    p.flags |= InstancePart::OwnGeometry;
+    p.definition = definition;
+    p.x = x;
+    p.y = y;
+    p.width = 1000;
+    p.height = 200;
+    return p;
+}
+
 // One page stream per record kind (the minimal page with that record added), and a rich one.
 std::vector<StreamSeed> PageSeeds() {
     std::vector<StreamSeed> seeds;
@@ -218,6 +230,154 @@ std::vector<StreamSeed> PageSeeds() {
             bare.write(e);
         };
     });
+    add("subreports with their pages", [](MinimalPage& p) {
+        p.afterReport = [](Encoder& e) {
+            FieldFormatRecord{}.write(e);
+            FieldDefinitionRecord{}.write(e);
+            SubreportDefinitionRecord{}.write(e);
+        };
+        p.afterSections = [](Encoder& e) {
+            SubreportInstanceRecord subreport;
+            subreport.common = At(1, 0, 0);
+            subreport.toolTip = Text(std::wstring(L"tip"));
+            subreport.tabText = Text(std::wstring(L"Orders"));
+            subreport.write(e);
+            SubreportInstanceRecord second;
+            second.common = At(1, 0, 200);
+            second.pageIndex = 1;
+            second.write(e);
+            SubreportInstanceRecord onDemand;
+            onDemand.tag = kOnDemandSubreportInstance;
+            onDemand.common = At(1, 0, 400);
+            onDemand.tabText = Text(std::wstring(L"More"));
+            onDemand.unkept = std::make_pair(uint16_t(1), uint16_t(2));
+            onDemand.contentHeight = 300;
+            onDemand.write(e);
+            e.record(kSectionEnd);
+            for (int32_t width : {8000, 6000}) {
+                PageRecord page;
+                page.width = width;
+                page.write(e);
+                SectionRecord{}.write(e);
+                FieldInstanceRecord inside;
+                inside.common = At(0, 0, 0);
+                inside.strings = {std::wstring(L"in the subreport")};
+                inside.write(e);
+                e.record(kSectionEnd);
+            }
+        };
+    });
+    add("cross-tab and OLAP grid", [](MinimalPage& p) {
+        enum : uint16_t { kField, kText, kGrid, kHead };
+        p.afterReport = [](Encoder& e) {
+            FieldFormatRecord{}.write(e);
+            FieldDefinitionRecord{}.write(e);
+            TextDefinitionRecord text;
+            text.tag = kTextDefinition;
+            text.write(e);
+            GridDefinitionRecord{}.write(e);
+            GridDefinitionRecord head;
+            head.tag = kOlapSectionHeadDefinition;
+            head.write(e);
+            GridLineStyleRecord{1, 0x808080}.write(e);
+            GridLineStyleRecord{2, 255}.write(e);
+        };
+        p.afterSections = [](Encoder& e) {
+            GridAt(kGridInstance, kGrid, 100, 40, 600, 400).write(e);
+            GridAreaRecord row;
+            row.x = 130;
+            row.y = 55;
+            row.numbers = {4};
+            row.write(e);
+            GridAreaRecord column;
+            column.tag = kGridColumn;
+            column.x = 300;
+            column.y = 40;
+            column.numbers = {6};
+            column.flags = 0x01;
+            column.write(e);
+            GridAreaRecord label;
+            label.tag = kGridLabel;
+            label.x = 110;
+            label.y = 45;
+            label.numbers = {2, 5, 3, 7};
+            label.flags = 0x04;
+            label.write(e);
+            GridLineRecord{100, 60, 700, 60, 1}.write(e);
+            FieldInstanceRecord cell;
+            cell.tag = kFieldCell;
+            cell.common = At(kField, 160, 70);
+            cell.strings = {std::wstring(L"a cell")};
+            cell.row = 1;
+            cell.column = 2;
+            cell.write(e);
+            TextInstanceRecord textCell;
+            textCell.tag = kTextCell;
+            textCell.common = At(kText, 200, 70);
+            textCell.write(e);
+            e.record(kGridEnd);
+            GridAt(kGridInstance, kGrid, 100, 600, 600, 400).write(e);
+            e.record(kGridEnd);
+            GridAt(kOlapSectionHeadInstance, kHead, 100, 600, 500, 100).write(e);
+            TextInstanceRecord headCell;
+            headCell.tag = kTextCellWithParagraphs;
+            headCell.common = At(kText, 100, 600);
+            headCell.write(e);
+            ParagraphRecord{}.write(e);
+            TextLineRecord{200}.write(e);
+            TextRun(0, L"a heading").write(e);
+            e.record(kTextInstanceParagraphsEnd);
+            e.record(kOlapSectionHeadEnd);
+        };
+    });
+    add("pictures, OLE, blob, chart, map, Flash, lines and boxes", [](MinimalPage& p) {
+        enum : uint16_t { kGraphic, kBlob, kChart, kMap, kOle, kFlash, kLine, kBox };
+        p.afterReport = [](Encoder& e) {
+            for (uint16_t tag : {kGraphicDefinition, kBlobDefinition, kChartDefinition, kMapDefinition,
+                                 kOleDefinition, kFlashDefinition})
+                GraphicDefinition(tag).write(e);
+            DrawingDefinitionRecord{}.write(e);
+            DrawingDefinitionRecord box;
+            box.tag = kBoxDefinition;
+            box.objectName = Text(std::wstring(L"Box1"));
+            box.write(e);
+            ImageRecord{kBitmapImage, 1, PictureBytes(40)}.write(e);
+            ImageRecord{kMetafileImage, 1, PictureBytes(30)}.write(e);
+            ImageRecord{kJpegImage, 2, PictureBytes(50, 7)}.write(e);
+            ImageRecord{kFlashImage, 3, PictureBytes(20)}.write(e);
+        };
+        p.afterSections = [](Encoder& e) {
+            ImageInstanceRecord graphic = ImageInstance(kGraphicInstance, kGraphic, 0);
+            graphic.common = At(kGraphic, 0, 0);
+            graphic.write(e);
+            const uint16_t tags[] = {kBlobInstance, kBlobInstanceToo, kChartInstance, kMapInstance, kOleInstance};
+            const uint16_t definitions[] = {kBlob, kBlob, kChart, kMap, kOle};
+            for (int i = 0; i < 5; ++i) {
+                ImageInstanceRecord r = ImageInstance(tags[i], definitions[i], uint16_t(1 + i % 2));
+                r.common = At(definitions[i], 1000, 200 * i);
+                r.toolTip = Text(std::wstring(L"tip"));
+                r.write(e);
+            }
+            ImageInstanceRecord ole = ImageInstance(kOleInstance, kOle, 2);
+            ole.hyperLink = Text(std::wstring(L"https://x"));
+            ole.oleValue = 3;
+            ole.write(e);
+            FlashInstanceRecord movie;
+            movie.common = At(kFlash, 2000, 0);
+            movie.imageId = 3;
+            movie.params = {{std::wstring(L"loop"), std::wstring(L"true")}, {std::wstring(L"q"), std::nullopt}};
+            movie.write(e);
+            e.record(kSectionEnd);
+            DrawingInstanceRecord line;
+            line.definition = kLine;
+            line.write(e);
+            DrawingInstanceRecord box;
+            box.tag = kBoxInstance;
+            box.definition = kBox;
+            box.boxFlags = 3;
+            box.write(e);
+        };
+    });
     return seeds;
 }
 
@@ -278,7 +438,15 @@ const uint16_t kKnownTags[] = {kEnd, kReport, kPage, kPageLeftUnread, kFontColor
                                kTextDefinition, kTextDefinitionWithParagraphs, kParagraphsEnd, kParagraph, kTextLine,
                                kTabStop, kTextRun, kTabRun, kFieldInstance, kFieldCell, kTabUnit, kReportPartBookmark,
                                kTreeHeader, kGroupNode, kHierarchyOptions, kOptionsReset, kGroupTreeViewContext,
-                               kGroupTreeDebugInformation};
+                               kGroupTreeDebugInformation, kTextInstanceWithParagraphs, kTextInstanceParagraphsEnd,
+                               kTextInstance, kTextCellWithParagraphs, kTextCell, kGraphicDefinition, kChartDefinition,
+                               kBlobDefinition, kLineDefinition, kBoxDefinition, kOleDefinition, kGraphicInstance,
+                               kChartInstance, kBlobInstance, kBlobInstanceToo, kLineInstance, kBoxInstance,
+                               kOleInstance, kImageReportA, kBitmapImage, kJpegImage, kMapDefinition, kMapInstance,
+                               kPlaceHolder, kMetafileImage, kFlashDefinition, kFlashInstance, kFlashImage,
+                               kSubreportDefinition, kSubreportInstance, kOnDemandSubreportInstance, kGridDefinition,
+                               kGridInstance, kGridRow, kGridColumn, kGridLabel, kOlapSectionHeadDefinition,
+                               kOlapSectionHeadInstance, kOlapSectionHeadEnd, kGridLineStyle, kGridLine};
 
 struct Record {
     size_t at, length;  // header offset; header and body
