@@ -267,8 +267,8 @@ expected = Array( _
     Array(9, 0, 2400, "Orders report", ""), _
     Array(9, 0, 2600, "Orders report", ""))
 
-' withTexts False: a copy's field and text objects do not give their texts yet, so only the
-' built page's are checked.
+' withTexts False for copies: a field's text comes from the stream's string list, which a copy
+' does not take, so texts are checked on the built page only.
 Sub CheckPage(label, page, withTexts)
     Dim sections, objects, o, i, row, size, grid, cells, lines, boxes
     Set sections = page.SectionInstances
