@@ -64,9 +64,9 @@ private:
     std::deque<std::wstring> texts_;
 };
 
-ComPtr<ITMWRuntimeParagraphs> BuildParagraphs(const std::vector<ParagraphSpec>& spec, Runs& runs) {
+ComPtr<ITMWRuntimeParagraphs> BuildParagraphs(const std::vector<ParagraphSpec>& shape, Runs& runs) {
     auto paragraphs = test::Create<ITMWRuntimeParagraphs>(CLSID_RuntimeParagraphs);
-    for (const ParagraphSpec& lines : spec) {
+    for (const ParagraphSpec& lines : shape) {
         auto paragraph = test::Create<ITMWRuntimeParagraph>(CLSID_RuntimeParagraph);
         ComPtr<ITMWTextLines> lineCollection;
         paragraph->get_TextLines(lineCollection.Put());
