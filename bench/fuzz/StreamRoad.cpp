@@ -30,18 +30,6 @@ struct StreamSeed {
     bool groupTree = false;  // for the group-tree factory
 };
 
-// An instance part of the given definition at its own place.
-InstancePart At(uint16_t definition, int32_t x, int32_t y) {
-    InstancePart p;
-    p.flags |= InstancePart::OwnGeometry;
-    p.definition = definition;
-    p.x = x;
-    p.y = y;
-    p.width = 1000;
-    p.height = 200;
-    return p;
-}
-
 // One page stream per record kind (the minimal page with that record added), and a rich one.
 std::vector<StreamSeed> PageSeeds() {
     std::vector<StreamSeed> seeds;
@@ -238,17 +226,17 @@ std::vector<StreamSeed> PageSeeds() {
         };
         p.afterSections = [](Encoder& e) {
             SubreportInstanceRecord subreport;
-            subreport.common = At(1, 0, 0);
+            subreport.common = InstanceAt(1, 0, 0);
             subreport.toolTip = Text(std::wstring(L"tip"));
             subreport.tabText = Text(std::wstring(L"Orders"));
             subreport.write(e);
             SubreportInstanceRecord second;
-            second.common = At(1, 0, 200);
+            second.common = InstanceAt(1, 0, 200);
             second.pageIndex = 1;
             second.write(e);
             SubreportInstanceRecord onDemand;
             onDemand.tag = kOnDemandSubreportInstance;
-            onDemand.common = At(1, 0, 400);
+            onDemand.common = InstanceAt(1, 0, 400);
             onDemand.tabText = Text(std::wstring(L"More"));
             onDemand.unkept = std::make_pair(uint16_t(1), uint16_t(2));
             onDemand.contentHeight = 300;
@@ -260,7 +248,7 @@ std::vector<StreamSeed> PageSeeds() {
                 page.write(e);
                 SectionRecord{}.write(e);
                 FieldInstanceRecord inside;
-                inside.common = At(0, 0, 0);
+                inside.common = InstanceAt(0, 0, 0);
                 inside.strings = {std::wstring(L"in the subreport")};
                 inside.write(e);
                 e.record(kSectionEnd);
@@ -306,14 +294,14 @@ std::vector<StreamSeed> PageSeeds() {
             GridLineRecord{100, 60, 700, 60, 1}.write(e);
             FieldInstanceRecord cell;
             cell.tag = kFieldCell;
-            cell.common = At(kField, 160, 70);
+            cell.common = InstanceAt(kField, 160, 70);
             cell.strings = {std::wstring(L"a cell")};
             cell.row = 1;
             cell.column = 2;
             cell.write(e);
             TextInstanceRecord textCell;
             textCell.tag = kTextCell;
-            textCell.common = At(kText, 200, 70);
+            textCell.common = InstanceAt(kText, 200, 70);
             textCell.write(e);
             e.record(kGridEnd);
             GridAt(kGridInstance, kGrid, 100, 600, 600, 400).write(e);
@@ -321,7 +309,7 @@ std::vector<StreamSeed> PageSeeds() {
             GridAt(kOlapSectionHeadInstance, kHead, 100, 600, 500, 100).write(e);
             TextInstanceRecord headCell;
             headCell.tag = kTextCellWithParagraphs;
-            headCell.common = At(kText, 100, 600);
+            headCell.common = InstanceAt(kText, 100, 600);
             headCell.write(e);
             ParagraphRecord{}.write(e);
             TextLineRecord{200}.write(e);
@@ -348,13 +336,13 @@ std::vector<StreamSeed> PageSeeds() {
         };
         p.afterSections = [](Encoder& e) {
             ImageInstanceRecord graphic = ImageInstance(kGraphicInstance, kGraphic, 0);
-            graphic.common = At(kGraphic, 0, 0);
+            graphic.common = InstanceAt(kGraphic, 0, 0);
             graphic.write(e);
             const uint16_t tags[] = {kBlobInstance, kBlobInstanceToo, kChartInstance, kMapInstance, kOleInstance};
             const uint16_t definitions[] = {kBlob, kBlob, kChart, kMap, kOle};
             for (int i = 0; i < 5; ++i) {
                 ImageInstanceRecord r = ImageInstance(tags[i], definitions[i], uint16_t(1 + i % 2));
-                r.common = At(definitions[i], 1000, 200 * i);
+                r.common = InstanceAt(definitions[i], 1000, 200 * i);
                 r.toolTip = Text(std::wstring(L"tip"));
                 r.write(e);
             }
@@ -363,7 +351,7 @@ std::vector<StreamSeed> PageSeeds() {
             ole.oleValue = 3;
             ole.write(e);
             FlashInstanceRecord movie;
-            movie.common = At(kFlash, 2000, 0);
+            movie.common = InstanceAt(kFlash, 2000, 0);
             movie.imageId = 3;
             movie.params = {{std::wstring(L"loop"), std::wstring(L"true")}, {std::wstring(L"q"), std::nullopt}};
             movie.write(e);

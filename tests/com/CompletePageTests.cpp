@@ -21,17 +21,6 @@ namespace {
 
 enum Definition : uint16_t { kField, kText, kBlob, kChart, kMap, kOle, kFlash, kGrid, kHead, kSubreport, kLine, kBox };
 
-InstancePart At(uint16_t definition, int32_t x, int32_t y) {
-    InstancePart p;
-    p.flags |= InstancePart::OwnGeometry;
-    p.definition = definition;
-    p.x = x;
-    p.y = y;
-    p.width = 1000;
-    p.height = 200;
-    return p;
-}
-
 void Paragraph(Encoder& e, const std::wstring& text) {
     ParagraphRecord{}.write(e);
     TextLineRecord{200}.write(e);
@@ -64,12 +53,12 @@ MinimalPage EveryKindPage() {
     };
     p.afterSections = [](Encoder& e) {
         FieldInstanceRecord field;
-        field.common = At(kField, 0, 0);
+        field.common = InstanceAt(kField, 0, 0);
         field.strings = {std::wstring(L"a field")};
         field.write(e);
         TextInstanceRecord text;
         text.tag = kTextInstanceWithParagraphs;
-        text.common = At(kText, 0, 200);
+        text.common = InstanceAt(kText, 0, 200);
         text.write(e);
         Paragraph(e, L"a text");
         e.record(kTextInstanceParagraphsEnd);
@@ -77,11 +66,11 @@ MinimalPage EveryKindPage() {
         const uint16_t definitions[] = {kBlob, kChart, kMap, kOle};
         for (int i = 0; i < 4; ++i) {
             ImageInstanceRecord r = ImageInstance(pictures[i], definitions[i], uint16_t(1 + i % 2));
-            r.common = At(definitions[i], 1000, 200 * i);
+            r.common = InstanceAt(definitions[i], 1000, 200 * i);
             r.write(e);
         }
         FlashInstanceRecord movie;
-        movie.common = At(kFlash, 2000, 0);
+        movie.common = InstanceAt(kFlash, 2000, 0);
         movie.imageId = 3;
         movie.params = {{std::wstring(L"loop"), std::wstring(L"true")}};
         movie.write(e);
@@ -99,7 +88,7 @@ MinimalPage EveryKindPage() {
         GridLineRecord{3000, 100, 5000, 100, 0}.write(e);
         FieldInstanceRecord cell;
         cell.tag = kFieldCell;
-        cell.common = At(kField, 3100, 150);
+        cell.common = InstanceAt(kField, 3100, 150);
         cell.strings = {std::wstring(L"a cell")};
         cell.write(e);
         e.record(kGridEnd);
@@ -109,17 +98,17 @@ MinimalPage EveryKindPage() {
         GridAt(kOlapSectionHeadInstance, kHead, 3000, 1200, 500, 100).write(e);
         TextInstanceRecord headCell;
         headCell.tag = kTextCellWithParagraphs;
-        headCell.common = At(kText, 3000, 1200);
+        headCell.common = InstanceAt(kText, 3000, 1200);
         headCell.write(e);
         Paragraph(e, L"a heading");
         e.record(kTextInstanceParagraphsEnd);
         e.record(kOlapSectionHeadEnd);
         SubreportInstanceRecord subreport;
-        subreport.common = At(kSubreport, 0, 2400);
+        subreport.common = InstanceAt(kSubreport, 0, 2400);
         subreport.write(e);
         SubreportInstanceRecord onDemand;
         onDemand.tag = kOnDemandSubreportInstance;
-        onDemand.common = At(kSubreport, 0, 2600);
+        onDemand.common = InstanceAt(kSubreport, 0, 2600);
         onDemand.write(e);
         e.record(kSectionEnd);
         DrawingInstanceRecord line;
@@ -134,7 +123,7 @@ MinimalPage EveryKindPage() {
         PageRecord{}.write(e);
         SectionRecord{}.write(e);
         FieldInstanceRecord inside;
-        inside.common = At(kField, 0, 0);
+        inside.common = InstanceAt(kField, 0, 0);
         inside.strings = {std::wstring(L"in the subreport")};
         inside.write(e);
         e.record(kSectionEnd);

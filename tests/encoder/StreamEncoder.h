@@ -395,6 +395,17 @@ struct InstancePart {
         if (flags & HasContentHeight) e.i32(contentHeight);
     }
 };
+// An instance part of the given definition at its own place, 1000 x 200.
+inline InstancePart InstanceAt(uint16_t definition, int32_t x, int32_t y) {
+    InstancePart p;
+    p.flags |= InstancePart::OwnGeometry;
+    p.definition = definition;
+    p.x = x;
+    p.y = y;
+    p.width = 1000;
+    p.height = 200;
+    return p;
+}
 
 // The embedded record behind the texts of an instance with HasBookmark or HasPartsDrilldown.
 struct BookmarkPart {
