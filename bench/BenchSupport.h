@@ -9,7 +9,7 @@
 #include <cwchar>
 
 #include "comkit/ComPtr.h"
-#include "src/ClassTable.h"
+#include "src/base/ClassTable.h"
 #include "src/xml/TypeNames.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"

@@ -12,12 +12,12 @@
 
 #include "GroupTreeEncoder.h"
 #include "comkit/ComPtr.h"
-#include "src/ClassTable.h"
-#include "src/GroupTreeNode.h"
+#include "src/base/ClassTable.h"
+#include "src/grouptree/GroupTreeNode.h"
 #include "src/QLDObjectModel/QLDStreamData.h"
 #include "src/QLDObjectModel/SeqStringHelper.h"
-#include "src/ResComModule.h"
-#include "src/StringArena.h"
+#include "src/module/ResComModule.h"
+#include "src/base/StringArena.h"
 #include "vellumark.h"
 
 using comkit::ComPtr;

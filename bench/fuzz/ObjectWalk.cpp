@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "outside/include/OutsideComponents.h"
-#include "src/ClassList.h"
+#include "src/base/ClassList.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 

@@ -2,7 +2,7 @@
 
 #include "src/QLDObjectModel/QLDRead.h"
 #include "comkit/ComPtr.h"
-#include "src/RuntimeBorder.h"
+#include "src/formatting/RuntimeBorder.h"
 
 BOOL CQLDAdornment::Read(ITSLVReader* reader) {
     VARIANT_BOOL missing = VARIANT_FALSE;

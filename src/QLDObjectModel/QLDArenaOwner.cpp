@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "src/StringArena.h"
+#include "src/base/StringArena.h"
 
 namespace qld {
 

@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDBlobFieldObjectInstance.h"
 
-#include "src/BlobFieldObjectInstance.h"
+#include "src/reportobjects/BlobFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDBlobFieldObject.h"
 
 BOOL CQLDBlobFieldObjectInstance::CreateObject(ITMWReportObjectInstance** out) {

@@ -2,7 +2,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
-#include "src/BoxObjectInstance.h"
+#include "src/reportobjects/BoxObjectInstance.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDRead.h"
 

@@ -1,7 +1,7 @@
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 
 #include "comkit/ComPtr.h"
-#include "src/DebugInformation.h"
+#include "src/page/DebugInformation.h"
 #include "src/QLDObjectModel/QLDRead.h"
 
 BOOL ReadDebugInformationRecord(QLDDebugInformationRecord* record, ITSLVReader* reader, StringArena* arena) {

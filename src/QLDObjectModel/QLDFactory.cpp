@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lingtrove.h"
-#include "src/ClassTable.h"
+#include "src/base/ClassTable.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
@@ -23,8 +23,8 @@
 #include "src/QLDObjectModel/QLDStreamData.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
-#include "src/ResComModule.h"
-#include "src/StringArena.h"
+#include "src/module/ResComModule.h"
+#include "src/base/StringArena.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 

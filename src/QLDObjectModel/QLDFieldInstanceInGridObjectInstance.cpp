@@ -1,7 +1,7 @@
 #include "src/QLDObjectModel/QLDFieldInstanceInGridObjectInstance.h"
 
-#include "src/FieldObjectInstanceInGrid.h"
-#include "src/NumericFieldObjectInstanceInGrid.h"
+#include "src/reportobjects/grid/FieldObjectInstanceInGrid.h"
+#include "src/reportobjects/grid/NumericFieldObjectInstanceInGrid.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDRead.h"
 

@@ -1,12 +1,12 @@
 #include "src/QLDObjectModel/QLDFieldObjectInstance.h"
 
-#include "src/FieldObjectInstance.h"
-#include "src/NumericFieldObjectInstance.h"
+#include "src/reportobjects/FieldObjectInstance.h"
+#include "src/reportobjects/NumericFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFieldFormat.h"
 #include "src/QLDObjectModel/QLDFieldObject.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/StringArena.h"
+#include "src/base/StringArena.h"
 
 namespace {
 

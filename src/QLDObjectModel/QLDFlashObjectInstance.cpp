@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDFlashObjectInstance.h"
 
-#include "src/FlashObjectInstance.h"
+#include "src/reportobjects/FlashObjectInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFlashObject.h"
 #include "src/QLDObjectModel/QLDImage.h"

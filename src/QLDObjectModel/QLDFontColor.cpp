@@ -2,8 +2,8 @@
 
 #include "src/QLDObjectModel/QLDRead.h"
 #include "comkit/ComPtr.h"
-#include "src/RuntimeFont.h"
-#include "src/RuntimeFontColor.h"
+#include "src/formatting/RuntimeFont.h"
+#include "src/formatting/RuntimeFontColor.h"
 #include "vellumark_internal.h"
 
 BOOL CQLDFontColor::Read(ITSLVReader* reader, StringArena* arena) {

@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDGraphicObjectInstance.h"
 
-#include "src/BlobFieldObjectInstance.h"
+#include "src/reportobjects/BlobFieldObjectInstance.h"
 
 BOOL CQLDGraphicObjectInstance::Read(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
     return CQLDReportObjectInstance::Read(factory, reader, arena) && ReadToolTipText(reader, arena) &&

@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDGridLabel.h"
 
-#include "src/GridLabelInstance.h"
+#include "src/reportobjects/grid/GridLabelInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"
 
 BOOL CQLDGridLabel::Read(ITSLVReader* reader) {

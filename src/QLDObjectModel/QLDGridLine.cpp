@@ -2,7 +2,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
-#include "src/GridLineInstance.h"
+#include "src/reportobjects/grid/GridLineInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDRead.h"
 

@@ -1,7 +1,7 @@
 #include "src/QLDObjectModel/QLDGridObjectInstance.h"
 
-#include "src/CrossTabObjectInstance.h"
-#include "src/OlapObjectInstance.h"
+#include "src/reportobjects/grid/CrossTabObjectInstance.h"
+#include "src/reportobjects/grid/OlapObjectInstance.h"
 #include "src/QLDObjectModel/QLDGridLabel.h"
 #include "src/QLDObjectModel/QLDOlapGridSectionHeadInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"

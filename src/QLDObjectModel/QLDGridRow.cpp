@@ -1,7 +1,7 @@
 #include "src/QLDObjectModel/QLDGridRow.h"
 
-#include "src/GridColumnInstance.h"
-#include "src/GridRowInstance.h"
+#include "src/reportobjects/grid/GridColumnInstance.h"
+#include "src/reportobjects/grid/GridRowInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"
 
 namespace {

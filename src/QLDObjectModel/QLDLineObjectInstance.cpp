@@ -2,7 +2,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
-#include "src/LineObjectInstance.h"
+#include "src/reportobjects/LineObjectInstance.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDLineObject.h"

@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDMapObjectInstance.h"
 
-#include "src/MapObjectInstance.h"
+#include "src/reportobjects/MapObjectInstance.h"
 
 HRESULT CQLDMapObjectInstance::CreateAnalysisObject(ITMWAnalysisObjectInstance** out) {
     return QLD_NEW_ANALYSIS_OBJECT(CMapObjectInstance, ITMWMapObjectInstance, out);

@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDOlapGridSectionHeadInstance.h"
 
-#include "src/OlapSectHeadObjectInstance.h"
+#include "src/reportobjects/grid/OlapSectHeadObjectInstance.h"
 
 BOOL CQLDOlapGridSectionHeadInstance::Read(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
     return CQLDReportObjectInstance::Read(factory, reader, arena) && ReadToolTipText(reader, arena) &&

@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDOleObjectInstance.h"
 
-#include "src/OleObjectInstance.h"
+#include "src/reportobjects/OleObjectInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"
 
 BOOL CQLDOleObjectInstance::ReadBeforeBookmark(ITSLVReader* reader) {

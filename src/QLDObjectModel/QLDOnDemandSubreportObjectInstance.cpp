@@ -1,6 +1,6 @@
 #include "src/QLDObjectModel/QLDOnDemandSubreportObjectInstance.h"
 
-#include "src/OnDemandSubreportObjectInstance.h"
+#include "src/reportobjects/OnDemandSubreportObjectInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDRead.h"
 

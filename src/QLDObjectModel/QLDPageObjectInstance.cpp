@@ -1,7 +1,7 @@
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 
-#include "src/PageObjectInstance.h"
-#include "src/nestingguard.h"
+#include "src/page/PageObjectInstance.h"
+#include "src/base/nestingguard.h"
 #include "src/QLDObjectModel/QLDBoxObjectInstance.h"
 #include "src/QLDObjectModel/QLDLineObjectInstance.h"
 #include "src/QLDObjectModel/QLDPlaceHolderObjectInstance.h"

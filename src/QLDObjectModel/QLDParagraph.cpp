@@ -2,8 +2,8 @@
 
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/RuntimeIndentAndSpacingFormat.h"
-#include "src/RuntimeParagraph.h"
+#include "src/formatting/RuntimeIndentAndSpacingFormat.h"
+#include "src/formatting/RuntimeParagraph.h"
 
 BOOL CQLDParagraph::Read(ITSLVReader* reader) {
     VARIANT_BOOL missing = VARIANT_FALSE;

@@ -4,7 +4,7 @@
 
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/StringArena.h"
+#include "src/base/StringArena.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
-#include "src/StringArena.h"
+#include "src/base/StringArena.h"
 #include "tslv.h"
 #include "vask_util/ta_error.h"
 #include "vellumark.h"

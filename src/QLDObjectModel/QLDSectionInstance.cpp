@@ -8,8 +8,8 @@
 #include "src/QLDObjectModel/QLDSectionOptionsInstance.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
 #include "src/QLDObjectModel/QLDTotallerNodeID.h"
-#include "src/SectionInstance.h"
-#include "src/StringArena.h"
+#include "src/page/SectionInstance.h"
+#include "src/base/StringArena.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/RuntimeIndentAndSpacingFormat.h"
-#include "src/RuntimeStringFieldFormat.h"
+#include "src/formatting/RuntimeIndentAndSpacingFormat.h"
+#include "src/formatting/RuntimeStringFieldFormat.h"
 
 BOOL CQLDStringFormat::Read(ITSLVReader* reader) {
     VARIANT_BOOL missing = VARIANT_FALSE;

@@ -3,7 +3,7 @@
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDPageObjectInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/SubreportObjectInstance.h"
+#include "src/reportobjects/SubreportObjectInstance.h"
 
 BOOL CQLDSubreportObjectInstance::ReadSubreportPart(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
     if (!factory || !reader) return FALSE;

@@ -2,7 +2,7 @@
 
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/RuntimeTabStop.h"
+#include "src/formatting/RuntimeTabStop.h"
 
 BOOL CQLDTabStop::Read(ITSLVReader* reader) {
     VARIANT_BOOL missing = VARIANT_FALSE;

@@ -3,8 +3,8 @@
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/QLDArenaOwner.h"
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/StringArena.h"
-#include "src/TabUnit.h"
+#include "src/base/StringArena.h"
+#include "src/formatting/TabUnit.h"
 #include "vellumark_internal.h"
 
 BOOL CQLDTabUnit::Read(ITSLVReader* reader, StringArena* arena) {

@@ -4,8 +4,8 @@
 #include "src/QLDObjectModel/QLDFieldObject.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDTextObject.h"
-#include "src/StringFieldObjectInstanceInGrid.h"
-#include "src/TextObjectInstanceInGrid.h"
+#include "src/reportobjects/grid/StringFieldObjectInstanceInGrid.h"
+#include "src/reportobjects/grid/TextObjectInstanceInGrid.h"
 
 BOOL CQLDTextInstanceInGridObjectInstance::Read(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
     if (!CQLDReportObjectInstance::Read(factory, reader, arena) || !ReadLineNumbers(reader)) return FALSE;

@@ -3,8 +3,8 @@
 #include "src/QLDObjectModel/QLDFieldObject.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDTextObject.h"
-#include "src/StringFieldObjectInstance.h"
-#include "src/TextObjectInstance.h"
+#include "src/reportobjects/StringFieldObjectInstance.h"
+#include "src/reportobjects/TextObjectInstance.h"
 
 CQLDTextObjectInstance::CQLDTextObjectInstance(MwObjectInstanceKindEnum kind) : CQLDReportObjectInstance(kind) {
     VariantInit(&rawValue_);

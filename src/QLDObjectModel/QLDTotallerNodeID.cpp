@@ -4,9 +4,9 @@
 #include <string>
 
 #include "src/QLDObjectModel/QLDRead.h"
-#include "src/StringArena.h"
-#include "src/textbuffer.h"
-#include "src/GroupTreeNodeID.h"
+#include "src/base/StringArena.h"
+#include "src/base/textbuffer.h"
+#include "src/grouptree/GroupTreeNodeID.h"
 
 BOOL CQLDTotallerNodeID::Read(ITSLVReader* reader, StringArena* arena) {
     VARIANT_BOOL missing = VARIANT_FALSE;

@@ -2,7 +2,7 @@
 
 #include "src/QLDObjectModel/QLDRead.h"
 #include "comkit/ComPtr.h"
-#include "src/ViewContext.h"
+#include "src/page/ViewContext.h"
 
 BOOL ReadViewContextRecord(QLDViewContextRecord* record, ITSLVReader* reader, StringArena* arena) {
     VARIANT_BOOL missing = VARIANT_FALSE;

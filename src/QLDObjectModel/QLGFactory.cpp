@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "src/ClassTable.h"
-#include "src/GroupTree.h"
-#include "src/GroupTreeNode.h"
+#include "src/base/ClassTable.h"
+#include "src/grouptree/GroupTree.h"
+#include "src/grouptree/GroupTreeNode.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDStreamData.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
-#include "src/StringArena.h"
-#include "src/nestingguard.h"
+#include "src/base/StringArena.h"
+#include "src/base/nestingguard.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 

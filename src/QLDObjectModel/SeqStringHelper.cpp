@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "src/StringArena.h"
+#include "src/base/StringArena.h"
 
 STDMETHODIMP SeqStringHelper::QueryInterface(REFIID riid, void** out) {
     if (!out) return E_POINTER;

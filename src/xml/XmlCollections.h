@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "comkit/ComPtr.h"
-#include "src/tacollectiononstl.h"
+#include "src/base/tacollectiononstl.h"
 #include "vellumark_internal.h"
 
 namespace _xml_util {

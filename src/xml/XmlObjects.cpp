@@ -5,8 +5,8 @@
 #include <string>
 
 #include "OutsideComponents.h"
-#include "src/ClassTable.h"
-#include "src/nestingguard.h"
+#include "src/base/ClassTable.h"
+#include "src/base/nestingguard.h"
 #include "src/xml/TypeNames.h"
 #include "src/xml/XmlNodes.h"
 #include "src/xml/XmlValues.h"

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "TestModule.h"
-#include "src/DebugInformation.h"
-#include "src/GroupTree.h"
-#include "src/GroupTreeNode.h"
-#include "src/GroupTreeNodeID.h"
-#include "src/PageObjectInstance.h"
-#include "src/SectionInstance.h"
-#include "src/StringArena.h"
-#include "src/ViewContext.h"
+#include "src/page/DebugInformation.h"
+#include "src/grouptree/GroupTree.h"
+#include "src/grouptree/GroupTreeNode.h"
+#include "src/grouptree/GroupTreeNodeID.h"
+#include "src/page/PageObjectInstance.h"
+#include "src/page/SectionInstance.h"
+#include "src/base/StringArena.h"
+#include "src/page/ViewContext.h"
 #include "tests/support/TestSupport.h"
 
 using test::Bstr;

@@ -2,10 +2,10 @@
 // functions and filled by direct writes, which store a record's values unchecked and uncopied.
 #include <gtest/gtest.h>
 
-#include "src/ClassTable.h"
-#include "src/DebugInformation.h"
-#include "src/ResComModule.h"
-#include "src/ViewContext.h"
+#include "src/base/ClassTable.h"
+#include "src/page/DebugInformation.h"
+#include "src/module/ResComModule.h"
+#include "src/page/ViewContext.h"
 #include "TestModule.h"
 #include "tests/support/TestSupport.h"
 

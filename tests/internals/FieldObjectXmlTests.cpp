@@ -9,8 +9,8 @@
 #include "OutsideComponents.h"
 #include "TestModule.h"
 #include "TestXmlContext.h"
-#include "src/FieldObjectInstance.h"
-#include "src/FieldObjectInstanceInGrid.h"
+#include "src/reportobjects/FieldObjectInstance.h"
+#include "src/reportobjects/grid/FieldObjectInstanceInGrid.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XmlDocument.h"
 

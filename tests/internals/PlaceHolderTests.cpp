@@ -9,7 +9,7 @@
 
 #include "TestModule.h"
 #include "TestXmlContext.h"
-#include "src/PlaceHolderObjectInstance.h"
+#include "src/reportobjects/PlaceHolderObjectInstance.h"
 #include "src/xml/XmlUtil.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 
 #include "TestModule.h"
 #include "TestShapes.h"
-#include "src/ResourceDllManager.h"
+#include "src/module/ResourceDllManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/SeqStringHelper.h"
-#include "src/StringArena.h"
+#include "src/base/StringArena.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Items for the collection suites, one class per item interface: a number of state, Clone,
-// CopyTo, Equals and ClassName over src/cloneable.h, error information for the item
+// CopyTo, Equals and ClassName over src/base/cloneable.h, error information for the item
 // interface and XML persistence. A host serialisation context whose factory makes them.
 #include <windows.h>
 #include <msxml2.h>
@@ -10,10 +10,10 @@
 
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
-#include "src/cloneable.h"
-#include "src/itmwdrawingobjectinstanceimpl.h"
-#include "src/itmwobjectimpl.h"
-#include "src/itmwreportobjectinstanceimpl.h"
+#include "src/base/cloneable.h"
+#include "src/reportobjects/itmwdrawingobjectinstanceimpl.h"
+#include "src/base/itmwobjectimpl.h"
+#include "src/reportobjects/itmwreportobjectinstanceimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
 #include "vellumark.h"

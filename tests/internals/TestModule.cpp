@@ -6,7 +6,7 @@
 
 #include "TestShapes.h"
 #include "comkit/ServerRegistration.h"
-#include "src/ClassTable.h"
+#include "src/base/ClassTable.h"
 #include "src/xml/TypeNames.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 // the clone interface ITestShape. A Size of kFailingSize makes the setter fail.
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
-#include "src/cloneable.h"
-#include "src/itmwobjectimpl.h"
+#include "src/base/cloneable.h"
+#include "src/base/itmwobjectimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
 #include "test_shapes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/textbuffer.h"
+#include "src/base/textbuffer.h"
 
 namespace {
 

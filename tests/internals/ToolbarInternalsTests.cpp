@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TestItems.h"
-#include "src/Toolbar.h"
-#include "src/ToolbarComboBoxControl.h"
-#include "src/ToolbarControls.h"
+#include "src/toolbar/Toolbar.h"
+#include "src/toolbar/ToolbarComboBoxControl.h"
+#include "src/toolbar/ToolbarControls.h"
 #include "tests/support/StandInFactory.h"
 #include "tests/support/TestSupport.h"
 

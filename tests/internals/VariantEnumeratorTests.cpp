@@ -9,7 +9,7 @@
 #include "TestItems.h"
 #include "TestModule.h"
 #include "comkit/VariantEnumerator.h"
-#include "src/RuntimeParagraphs.h"
+#include "src/formatting/RuntimeParagraphs.h"
 #include "tests/support/TestSupport.h"
 
 using test::ComPtr;

@@ -9,7 +9,7 @@
 #include "CountingDom.h"
 #include "TestShapes.h"
 #include "TestXmlContext.h"
-#include "src/nestingguard.h"
+#include "src/base/nestingguard.h"
 #include "src/xml/PasswordCodec.h"
 #include "tests/support/TestSupport.h"
 #include "vask_util/variantutil.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "src/ClassList.h"
+#include "src/base/ClassList.h"
 #include "vellumark.h"
 
 namespace test {

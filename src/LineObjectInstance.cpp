@@ -1,5 +1,0 @@
-#include "src/LineObjectInstance.h"
-
-#include "src/ClassTable.h"
-
-VELLUMARK_CLASS_CREATOR(LineObjectInstance, comkit::Creator<CLineObjectInstance>)

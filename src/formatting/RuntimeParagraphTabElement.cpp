@@ -1,0 +1,27 @@
+#include "src/formatting/RuntimeParagraphTabElement.h"
+
+#include "src/base/ClassTable.h"
+
+const comkit::InterfaceEntry CRuntimeParagraphTabElement::kInterfaces[] = {
+    comkit::Expose<CRuntimeParagraphTabElement, ITMWRuntimeParagraphTabElement>(),
+    comkit::Expose<CRuntimeParagraphTabElement, ITMWRuntimeParagraphElement, ITMWRuntimeParagraphTabElement>(),
+    comkit::Expose<CRuntimeParagraphTabElement, IDispatch, ITMWRuntimeParagraphTabElement>(),
+    comkit::Expose<CRuntimeParagraphTabElement, ITPersistXml>(),
+    comkit::Expose<CRuntimeParagraphTabElement, ISupportErrorInfo>(),
+    comkit::Expose<CRuntimeParagraphTabElement, ITMWObject>(),
+    {nullptr, nullptr},
+};
+
+HRESULT CRuntimeParagraphTabElement::CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep,
+                                                   VARIANT_BOOL* result, int mode) {
+    comkit::ComPtr<ITMWRuntimeParagraphTabElement> tab;
+    HRESULT hr = BeginCopyOrCompare(other, tab, result, mode);
+    if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
+    return CopyOrCompareElement(tab.Get(), deep, result, mode);
+}
+
+void CRuntimeParagraphTabElement::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+    SerializeElement(element, load, context);
+}
+
+VELLUMARK_CLASS_CREATOR(RuntimeParagraphTabElement, comkit::Creator<CRuntimeParagraphTabElement>)

@@ -1,0 +1,96 @@
+#include "src/formatting/TabUnit.h"
+
+#include <algorithm>
+
+#include "comkit/Property.h"
+#include "src/base/ClassTable.h"
+#include "src/shapes/xmlproperties.h"
+
+using comkit::GetValue;
+using comkit::SetValue;
+
+const comkit::InterfaceEntry CTabUnit::kInterfaces[] = {
+    comkit::Expose<CTabUnit, ITMWTabUnit>(),
+    comkit::Expose<CTabUnit, IDispatch, ITMWTabUnit>(),
+    comkit::Expose<CTabUnit, ITMWTabUnitEx>(),
+    comkit::Expose<CTabUnit, ITPersistXml>(),
+    comkit::Expose<CTabUnit, ISupportErrorInfo>(),
+    comkit::Expose<CTabUnit, ITMWObject>(),
+    {nullptr, nullptr},
+};
+
+// RunCount may have been set to anything: the count handed out never passes the array's end.
+STDMETHODIMP CTabUnit::getVisualToLogical(ULONG* count, LONG** ppVal) {
+    if (!count || !ppVal) return E_POINTER;
+    *count = std::min(static_cast<ULONG>(std::max(runCount_, 0L)), visualToLogicalLength_);
+    *ppVal = visualToLogical_;
+    return S_OK;
+}
+
+STDMETHODIMP CTabUnit::getParagraphElements(_MWParagraphElement** ppVal) { return GetValue(runs_, ppVal); }
+
+STDMETHODIMP CTabUnit::setParagraphElementsAndOwner(_MWParagraphElement* pVal, ULONG count, LONG* visualToLogical,
+                                                    IUnknown* owner) {
+    runOwner_ = owner;
+    runs_ = pVal;
+    visualToLogical_ = visualToLogical;
+    visualToLogicalLength_ = visualToLogical ? count : 0;
+    return S_OK;
+}
+
+STDMETHODIMP CTabUnit::get_Alignment(QvAlignmentEnum* pVal) { return GetValue(alignment_, pVal); }
+STDMETHODIMP CTabUnit::put_Alignment(QvAlignmentEnum newVal) { return SetValue(alignment_, newVal); }
+STDMETHODIMP CTabUnit::get_Position(LONG* pVal) { return GetValue(position_, pVal); }
+STDMETHODIMP CTabUnit::put_Position(LONG newVal) { return SetValue(position_, newVal); }
+STDMETHODIMP CTabUnit::get_AlignRunIndex(LONG* pVal) { return GetValue(alignRunIndex_, pVal); }
+STDMETHODIMP CTabUnit::put_AlignRunIndex(LONG newVal) { return SetValue(alignRunIndex_, newVal); }
+STDMETHODIMP CTabUnit::get_AlignCharIndex(LONG* pVal) { return GetValue(alignCharIndex_, pVal); }
+STDMETHODIMP CTabUnit::put_AlignCharIndex(LONG newVal) { return SetValue(alignCharIndex_, newVal); }
+STDMETHODIMP CTabUnit::get_RunCount(LONG* pVal) { return GetValue(runCount_, pVal); }
+STDMETHODIMP CTabUnit::put_RunCount(LONG newVal) { return SetValue(runCount_, newVal); }
+
+// The order and the runs are reached through the companion interface only.
+STDMETHODIMP CTabUnit::get_VisualToLogical(VARIANT* pVal) { return pVal ? E_NOTIMPL : E_POINTER; }
+STDMETHODIMP CTabUnit::put_VisualToLogical(VARIANT) { return E_NOTIMPL; }
+STDMETHODIMP CTabUnit::get_ParagraphElements(ITMWRuntimeParagraphElements**) { return E_NOTIMPL; }
+STDMETHODIMP CTabUnit::put_ParagraphElements(ITMWRuntimeParagraphElements*) { return E_NOTIMPL; }
+
+// A copy shares the source's runs, order and owner, so that a cloned page keeps its text.
+HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT hr = BeginCopyOrCompare(other, result, mode);
+    if (FAILED(hr)) return hr;
+    using I = ITMWTabUnit;
+    hr = CopyCompare<I>(other, deep, result, mode)
+             .Value(position_, &I::get_Position, &I::put_Position)
+             .Value(alignRunIndex_, &I::get_AlignRunIndex, &I::put_AlignRunIndex)
+             .Value(alignCharIndex_, &I::get_AlignCharIndex, &I::put_AlignCharIndex)
+             .Value(runCount_, &I::get_RunCount, &I::put_RunCount)
+             .Value(alignment_, &I::get_Alignment, &I::put_Alignment)
+             .Result();
+    if (FAILED(hr) || mode == kCompare) return hr;
+    comkit::ComPtr<ITMWTabUnitEx> target;
+    if (FAILED(other->QueryInterface(IID_ITMWTabUnitEx, target.PutVoid()))) return S_OK;
+    return target->setParagraphElementsAndOwner(runs_, visualToLogicalLength_, visualToLogical_, runOwner_.Get());
+}
+
+// Neither the runs nor the order are saved; a loaded tab unit keeps what it had.
+void CTabUnit::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+    using namespace _xml_util;
+    using Alignments = CAlignmentEnumTagMap;
+    if (!load) {
+        WriteVersion(element, context, L"2");
+        WriteLongElement(element, L"Position", position_);
+        WriteLongElement(element, L"AlignRunIndex", alignRunIndex_);
+        WriteLongElement(element, L"AlignCharIndex", alignCharIndex_);
+        WriteLongElement(element, L"RunCount", runCount_);
+        formatting_xml::WriteTag<Alignments>(element, L"Alignment", alignment_, context);
+        return;
+    }
+    ReadLongElement(element, L"Position", &position_);
+    ReadLongElement(element, L"AlignRunIndex", &alignRunIndex_);
+    ReadLongElement(element, L"AlignCharIndex", &alignCharIndex_);
+    ReadLongElement(element, L"RunCount", &runCount_);
+    formatting_xml::ReadTag<Alignments>(element, L"Alignment", &alignment_);
+}
+
+VELLUMARK_CLASS_CREATOR(TabUnit, comkit::Creator<CTabUnit>)

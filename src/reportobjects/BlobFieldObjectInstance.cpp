@@ -1,0 +1,45 @@
+#include "src/reportobjects/BlobFieldObjectInstance.h"
+
+#include "src/base/ClassTable.h"
+
+// Also the order that GetSupportedInterfaces lists.
+const comkit::InterfaceEntry CBlobFieldObjectInstance::kInterfaces[] = {
+    comkit::Expose<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance>(),
+    comkit::Expose<CBlobFieldObjectInstance, ITMWGraphicObjectInstance>(),
+    comkit::Expose<CBlobFieldObjectInstance, ITMWReportObjectInstance>(),
+    comkit::Expose<CBlobFieldObjectInstance, ITMWReportObjectInstanceEx>(),
+    comkit::Expose<CBlobFieldObjectInstance, ITMWFieldObjectInstanceEx>(),
+    comkit::Expose<CBlobFieldObjectInstance, IDispatch>(),
+    comkit::Expose<CBlobFieldObjectInstance, ITPersistXml>(),
+    comkit::Expose<CBlobFieldObjectInstance, ISupportErrorInfo>(),
+    comkit::Expose<CBlobFieldObjectInstance, ITMWObject>(),
+    {nullptr, nullptr},
+};
+
+template <class V>
+void CBlobFieldObjectInstance::WalkBlob(V& v) {
+    using I = ITMWBlobFieldObjectInstance;
+    v.String(L"FieldName", fieldName_, &I::get_FieldName, &I::put_FieldName);
+}
+
+HRESULT CBlobFieldObjectInstance::CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep,
+                                                     VARIANT_BOOL* result, int mode) {
+    HRESULT hr = CopyOrCompareGraphic(other, deep, result, mode);
+    if (Stopped(hr, result, mode)) return hr;
+    CopyCompareWalk<ITMWBlobFieldObjectInstance> walk(other, deep, result, mode);
+    WalkBlob(walk);
+    return walk.Result();
+}
+
+// A save writes the name that the getters return: the owned copy follows a name set through
+// the companion interface.
+void CBlobFieldObjectInstance::SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+    SerializeOverLayers(
+        element, load, context, [&](bool loading) { SerializeImageXml(element, loading, context); },
+        [&](auto& walk) {
+            if (!load) fieldName_.RefreshOwned();
+            WalkBlob(walk);
+        });
+}
+
+VELLUMARK_CLASS_CREATOR(BlobFieldObjectInstance, comkit::Creator<CBlobFieldObjectInstance>)

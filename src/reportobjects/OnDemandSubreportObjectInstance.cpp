@@ -1,0 +1,71 @@
+#include "src/reportobjects/OnDemandSubreportObjectInstance.h"
+
+#include "comkit/Property.h"
+#include "src/base/ClassTable.h"
+
+// Also the order that GetSupportedInterfaces lists.
+const comkit::InterfaceEntry COnDemandSubreportObjectInstance::kInterfaces[] = {
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWOnDemandSubreportObjectInstance>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWOnDemandSubreportObjectInstanceEx>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWSubreportObjectInstanceBase>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWSubreportObjectInstanceBaseEx>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWReportObjectInstance>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWReportObjectInstanceEx>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, IDispatch>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITPersistXml>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ISupportErrorInfo>(),
+    comkit::Expose<COnDemandSubreportObjectInstance, ITMWObject>(),
+    {nullptr, nullptr},
+};
+
+STDMETHODIMP COnDemandSubreportObjectInstance::get_OnDemandSubreportIndex(LONG* pVal) {
+    return comkit::GetValue(index_, pVal);
+}
+STDMETHODIMP COnDemandSubreportObjectInstance::put_OnDemandSubreportIndex(LONG newVal) {
+    return comkit::SetValue(index_, newVal);
+}
+STDMETHODIMP COnDemandSubreportObjectInstance::get_OnDemandSubreportDisplayString(BSTR* pVal) {
+    return displayString_.Get(pVal);
+}
+STDMETHODIMP COnDemandSubreportObjectInstance::put_OnDemandSubreportDisplayString(BSTR newVal) {
+    return displayString_.Put(newVal);
+}
+STDMETHODIMP COnDemandSubreportObjectInstance::getOnDemandSubreportDisplayString(LPWSTR* pVal) {
+    return displayString_.GetRaw(pVal);
+}
+STDMETHODIMP COnDemandSubreportObjectInstance::setOnDemandSubreportDisplayString(LPWSTR newVal) {
+    return displayString_.SetRaw(newVal);
+}
+
+HRESULT COnDemandSubreportObjectInstance::CopyOrCompareLayer(ITMWOnDemandSubreportObjectInstance* other,
+                                                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT hr = CopyOrCompareSubreportBase(other, deep, result, mode);
+    if (Stopped(hr, result, mode)) return hr;
+    CopyCompareWalk<ITMWOnDemandSubreportObjectInstance> walk(other, deep, result, mode);
+    WalkOnDemand(walk);
+    return walk.Result();
+}
+
+void COnDemandSubreportObjectInstance::SerializeLayer(IXMLDOMElement* element, bool load,
+                                                      ITPersistXmlContext* context) {
+    if (load) {
+        SerializeSubreportBaseXml(element, true, context);
+        XmlLoadWalk walk(element, context);
+        WalkOnDemand(walk);
+        return;
+    }
+    displayString_.RefreshOwned();
+    SerializeSubreportBaseXml(element, false, context);
+    XmlSaveWalk walk(element, context);
+    WalkOnDemand(walk);
+}
+
+template <class V>
+void COnDemandSubreportObjectInstance::WalkOnDemand(V& v) {
+    using I = ITMWOnDemandSubreportObjectInstance;
+    v.String(L"OnDemandSubreportDisplayString", displayString_, &I::get_OnDemandSubreportDisplayString,
+             &I::put_OnDemandSubreportDisplayString);
+    v.Long(L"OnDemandSubreportIndex", index_, &I::get_OnDemandSubreportIndex, &I::put_OnDemandSubreportIndex);
+}
+
+VELLUMARK_CLASS_CREATOR(OnDemandSubreportObjectInstance, comkit::Creator<COnDemandSubreportObjectInstance>)

@@ -1,0 +1,56 @@
+#pragma once
+// A placeholder: a rectangle of a page with a tool-tip and no content of its own. It has no
+// class factory; the page reader, Clone and the XML road make it through its creation function.
+#include <msxml2.h>
+
+#include "comkit/Dispatch.h"
+#include "comkit/Object.h"
+#include "src/base/cloneable.h"
+#include "src/base/itmwobjectimpl.h"
+#include "src/shapes/reportobjectstring.h"
+#include "src/xml/itxmlserializableimpl.h"
+#include "vellumark.h"
+#include "vellumark_internal.h"
+
+class CPlaceHolderObjectInstance
+    : public comkit::SupportErrorInfoFor<ITMWPlaceHolderObjectInstance>,
+      public ITMWPlaceHolderObjectInstanceEx,
+      public ITXmlSerializableImpl<CPlaceHolderObjectInstance>,
+      public Cloneable<CPlaceHolderObjectInstance, comkit::DualInterface<ITMWPlaceHolderObjectInstance>,
+                       ITMWPlaceHolderObjectInstance>,
+      public ITMWObjectImpl<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstance>,
+      public CloneableUtil,
+      public comkit::ObjectRoot {
+public:
+    static const comkit::InterfaceEntry kInterfaces[];
+    // Fixed: no ProgID is registered to read it from.
+    static const wchar_t* XmlTypeName() { return L"Marrowind13.PlaceHolderObjectInstance"; }
+    using ITXmlSerializableImpl<CPlaceHolderObjectInstance>::ClassNameText;
+
+    // ITMWPlaceHolderObjectInstance
+    STDMETHODIMP get_OffsetX(LONG* pVal) override;
+    STDMETHODIMP put_OffsetX(LONG newVal) override;
+    STDMETHODIMP get_OffsetY(LONG* pVal) override;
+    STDMETHODIMP put_OffsetY(LONG newVal) override;
+    STDMETHODIMP get_Width(LONG* pVal) override;
+    STDMETHODIMP put_Width(LONG newVal) override;
+    STDMETHODIMP get_Height(LONG* pVal) override;
+    STDMETHODIMP put_Height(LONG newVal) override;
+    STDMETHODIMP get_ToolTipText(BSTR* pVal) override;
+    STDMETHODIMP put_ToolTipText(BSTR newVal) override;
+
+    // ITMWPlaceHolderObjectInstanceEx
+    STDMETHODIMP getToolTipText(LPWSTR* pVal) override;
+    STDMETHODIMP setToolTipText(LPWSTR newVal) override;
+
+    HRESULT CopyOrCompare(ITMWPlaceHolderObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          int mode) override;
+    void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
+
+private:
+    LONG offsetX_ = 0;
+    LONG offsetY_ = 0;
+    LONG width_ = 0;
+    LONG height_ = 0;
+    ReportObjectString toolTipText_;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The subreport layer on the common record, shared by subreports and on-demand subreports:
+// the subreport's name, its tab text and its font colour.
+#include <windows.h>
+#include <msxml2.h>
+
+#include "comkit/ComPtr.h"
+#include "src/reportobjects/itmwnotextobjectinstanceimpl.h"
+#include "src/reportobjects/itmwreportobjectinstanceimpl.h"
+#include "src/shapes/reportobjectstring.h"
+#include "src/xml/XmlUtil.h"
+#include "vellumark.h"
+#include "vellumark_internal.h"
+
+template <class T, MwObjectInstanceKindEnum Kind, class Main>
+class ITMWSubreportObjectInstanceBaseImpl : public ITMWNoTextObjectInstanceImpl<T, Kind, Main>,
+                                            public ITMWSubreportObjectInstanceBaseEx {
+    using Record = ITMWReportObjectInstanceImpl<T, Kind, Main>;
+
+public:
+    // ITMWSubreportObjectInstanceBase
+    STDMETHODIMP get_SubreportName(BSTR* pVal) override { return subreportName_.Get(pVal); }
+    STDMETHODIMP put_SubreportName(BSTR newVal) override { return subreportName_.Put(newVal); }
+    STDMETHODIMP get_FontColor(ITMWRuntimeFontColor** pVal) override { return fontColor_.CopyTo(pVal); }
+    STDMETHODIMP put_FontColor(ITMWRuntimeFontColor* newVal) override { return Record::Hold(fontColor_, newVal); }
+    STDMETHODIMP get_TabText(BSTR* pVal) override { return tabText_.Get(pVal); }
+    STDMETHODIMP put_TabText(BSTR newVal) override { return tabText_.Put(newVal); }
+
+    // ITMWSubreportObjectInstanceBaseEx
+    STDMETHODIMP getSubreportName(LPWSTR* pVal) override { return subreportName_.GetRaw(pVal); }
+    STDMETHODIMP setSubreportName(LPWSTR newVal) override { return subreportName_.SetRaw(newVal); }
+    STDMETHODIMP getTabText(LPWSTR* pVal) override { return tabText_.GetRaw(pVal); }
+    STDMETHODIMP setTabText(LPWSTR newVal) override { return tabText_.SetRaw(newVal); }
+
+protected:
+    ITMWSubreportObjectInstanceBaseImpl() = default;
+
+    // The record first, then this layer; S_OK with *result VARIANT_FALSE ends a compare.
+    HRESULT CopyOrCompareSubreportBase(ITMWSubreportObjectInstanceBase* other, VARIANT_BOOL deep,
+                                       VARIANT_BOOL* result, int mode) {
+        HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
+        if (Record::Stopped(hr, result, mode)) return hr;
+        CopyCompareWalk<ITMWSubreportObjectInstanceBase> walk(other, deep, result, mode);
+        WalkSubreportBase(walk);
+        return walk.Result();
+    }
+
+    void SerializeSubreportBaseXml(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
+        if (load) {
+            this->SerializeRecord(element, true, context);
+            XmlLoadWalk walk(element, context);
+            WalkSubreportBase(walk);
+            return;
+        }
+        _xml_util::WriteVersion(element, context, L"2");
+        subreportName_.RefreshOwned();
+        tabText_.RefreshOwned();
+        this->SerializeRecord(element, false, context);
+        XmlSaveWalk walk(element, context);
+        WalkSubreportBase(walk);
+    }
+
+private:
+    // A string's load points its current value at the owned copy as soon as that changes.
+    template <class V>
+    void WalkSubreportBase(V& v) {
+        using I = ITMWSubreportObjectInstanceBase;
+        v.String(L"SubreportName", subreportName_, &I::get_SubreportName, &I::put_SubreportName);
+        v.String(L"TabText", tabText_, &I::get_TabText, &I::put_TabText);
+        v.LibraryObject(L"FontColor", fontColor_, &I::get_FontColor, &I::put_FontColor);
+    }
+
+    ReportObjectString subreportName_;
+    ReportObjectString tabText_;
+    comkit::ComPtr<ITMWRuntimeFontColor> fontColor_;
+};

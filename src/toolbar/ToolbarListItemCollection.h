@@ -1,0 +1,10 @@
+#pragma once
+// The list items of a combo-box control; made only by activation and by Clone.
+#include "src/shapes/collectionclass.h"
+
+class CToolbarListItemCollection : public TransientCollection<CToolbarListItemCollection, ITMWToolbarListItemCollection, ITMWToolbarListItem> {
+public:
+    static const comkit::InterfaceEntry kInterfaces[];
+    static constexpr LONG kInitialCapacity = 0;
+    static const wchar_t* ClassNameText() { return L"ToolbarListItemCollection"; }
+};
