@@ -26,9 +26,6 @@ struct CompareNesting {
     static constexpr const wchar_t* kWhat = L"The object being compared";
 };
 
-// The empty base every serialisable class carries beside its persistence layer.
-struct CloneableUtil {};
-
 using comkit::IsSameObject;
 
 // Equality of two referenced objects: both null, the same object, or a's Equals says so.

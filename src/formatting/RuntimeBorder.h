@@ -14,7 +14,6 @@ class CRuntimeBorder : public comkit::SupportErrorInfoFor<ITMWRuntimeBorder>,
                        public ITXmlSerializableImpl<CRuntimeBorder>,
                        public Cloneable<CRuntimeBorder, comkit::DualInterface<ITMWRuntimeBorder>, ITMWRuntimeBorder>,
                        public ITMWObjectImpl<CRuntimeBorder, ITMWRuntimeBorder>,
-                       public CloneableUtil,
                        public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

@@ -15,7 +15,6 @@
 class CRuntimeFont : public ITMWFontEx,
                      public Cloneable<CRuntimeFont, comkit::DualInterface<ITMWFont>, ITMWFont>,
                      public ITMWObjectImpl<CRuntimeFont, ITMWFont>,
-                     public CloneableUtil,
                      public ITXmlSerializableImpl<CRuntimeFont>,
                      public comkit::ObjectRoot {
 public:

@@ -14,7 +14,6 @@ class CRuntimeFontColor
       public ITXmlSerializableImpl<CRuntimeFontColor>,
       public Cloneable<CRuntimeFontColor, comkit::DualInterface<ITMWRuntimeFontColor>, ITMWRuntimeFontColor>,
       public ITMWObjectImpl<CRuntimeFontColor, ITMWRuntimeFontColor>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

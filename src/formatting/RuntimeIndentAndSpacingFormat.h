@@ -13,7 +13,6 @@ class CTMWIndentAndSpacingFormat
     : public Cloneable<CTMWIndentAndSpacingFormat, comkit::DualInterface<ITMWIndentAndSpacingFormat>,
                        ITMWIndentAndSpacingFormat>,
       public ITMWObjectImpl<CTMWIndentAndSpacingFormat, ITMWIndentAndSpacingFormat>,
-      public CloneableUtil,
       public comkit::SupportErrorInfoFor<ITMWIndentAndSpacingFormat>,
       public ITXmlSerializableImpl<CTMWIndentAndSpacingFormat>,
       public comkit::ObjectRoot {

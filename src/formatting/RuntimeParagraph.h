@@ -14,7 +14,6 @@ class CRuntimeParagraph : public comkit::SupportErrorInfoFor<ITMWRuntimeParagrap
                           public Cloneable<CRuntimeParagraph, comkit::DualInterface<ITMWRuntimeParagraph>,
                                            ITMWRuntimeParagraph>,
                           public ITMWObjectImpl<CRuntimeParagraph, ITMWRuntimeParagraph>,
-                          public CloneableUtil,
                           public ITXmlSerializableImpl<CRuntimeParagraph>,
                           public comkit::ObjectRoot {
 public:

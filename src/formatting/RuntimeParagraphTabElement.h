@@ -17,7 +17,6 @@ class CRuntimeParagraphTabElement
     : public comkit::SupportErrorInfoFor<ITMWRuntimeParagraphTabElement>,
       public Cloneable<CRuntimeParagraphTabElement, RuntimeParagraphTabElementBase, ITMWRuntimeParagraphElement>,
       public ITMWObjectImpl<CRuntimeParagraphTabElement, ITMWRuntimeParagraphElement>,
-      public CloneableUtil,
       public ITXmlSerializableImpl<CRuntimeParagraphTabElement>,
       public comkit::ObjectRoot {
 public:

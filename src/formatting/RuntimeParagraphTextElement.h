@@ -18,7 +18,6 @@ class CRuntimeParagraphTextElement
     : public comkit::SupportErrorInfoFor<ITMWRuntimeParagraphTextElement>,
       public Cloneable<CRuntimeParagraphTextElement, RuntimeParagraphTextElementBase, ITMWRuntimeParagraphElement>,
       public ITMWObjectImpl<CRuntimeParagraphTextElement, ITMWRuntimeParagraphElement>,
-      public CloneableUtil,
       public ITXmlSerializableImpl<CRuntimeParagraphTextElement>,
       public comkit::ObjectRoot {
 public:

@@ -13,7 +13,6 @@
 class CTMWStringFieldFormat
     : public Cloneable<CTMWStringFieldFormat, comkit::DualInterface<ITMWStringFieldFormat>, ITMWStringFieldFormat>,
       public ITMWObjectImpl<CTMWStringFieldFormat, ITMWStringFieldFormat>,
-      public CloneableUtil,
       public comkit::SupportErrorInfoFor<ITMWStringFieldFormat>,
       public ITXmlSerializableImpl<CTMWStringFieldFormat>,
       public comkit::ObjectRoot {

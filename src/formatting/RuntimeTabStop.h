@@ -11,7 +11,6 @@
 
 class CRuntimeTabStop : public Cloneable<CRuntimeTabStop, comkit::DualInterface<ITMWTabStop>, ITMWTabStop>,
                         public ITMWObjectImpl<CRuntimeTabStop, ITMWTabStop>,
-                        public CloneableUtil,
                         public ITXmlSerializableImpl<CRuntimeTabStop>,
                         public comkit::ObjectRoot {
 public:

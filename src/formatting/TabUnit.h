@@ -16,7 +16,6 @@ class CTabUnit : public comkit::SupportErrorInfoFor<ITMWTabUnit>,
                  public ITMWTabUnitEx,
                  public Cloneable<CTabUnit, comkit::DualInterface<ITMWTabUnit>, ITMWTabUnit>,
                  public ITMWObjectImpl<CTabUnit, ITMWTabUnit>,
-                 public CloneableUtil,
                  public ITXmlSerializableImpl<CTabUnit>,
                  public comkit::ObjectRoot {
 public:

@@ -15,7 +15,6 @@ class CTextLine : public comkit::SupportErrorInfoFor<ITMWTextLine>,
                   public ITMWTextLineEx,
                   public Cloneable<CTextLine, comkit::DualInterface<ITMWTextLine>, ITMWTextLine>,
                   public ITMWObjectImpl<CTextLine, ITMWTextLine>,
-                  public CloneableUtil,
                   public ITXmlSerializableImpl<CTextLine>,
                   public comkit::ObjectRoot {
 public:

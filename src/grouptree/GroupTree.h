@@ -20,7 +20,6 @@ class CGroupTree : public comkit::SupportErrorInfoFor<ITMWGroupTree>,
                    public ITXmlSerializableImpl<CGroupTree>,
                    public Cloneable<CGroupTree, comkit::DualInterface<ITMWGroupTree>, ITMWGroupTree>,
                    public ITMWObjectImpl<CGroupTree, ITMWGroupTree>,
-                   public CloneableUtil,
                    public StringArenaUser,
                    public comkit::ObjectRoot {
 public:

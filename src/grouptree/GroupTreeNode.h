@@ -19,7 +19,6 @@ class CGroupTreeNode : public ITMWGroupTreeNodeEx,
                        public comkit::SupportErrorInfoFor<ITMWGroupTreeNode>,
                        public Cloneable<CGroupTreeNode, comkit::DualInterface<ITMWGroupTreeNode>, ITMWGroupTreeNode>,
                        public ITMWObjectImpl<CGroupTreeNode, ITMWGroupTreeNode>,
-                       public CloneableUtil,
                        public ITXmlSerializableImpl<CGroupTreeNode>,
                        public StringArenaUser,
                        public comkit::ObjectRoot {

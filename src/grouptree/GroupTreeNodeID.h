@@ -24,7 +24,6 @@ class CGroupTreeNodeID : public comkit::SupportErrorInfoFor<ITMWGroupTreeNodeID>
                          public Cloneable<CGroupTreeNodeID, comkit::DualInterface<ITMWGroupTreeNodeID>,
                                           ITMWGroupTreeNodeID>,
                          public ITMWObjectImpl<CGroupTreeNodeID, ITMWGroupTreeNodeID>,
-                         public CloneableUtil,
                          public StringArenaUser,
                          public comkit::ObjectRoot {
 public:

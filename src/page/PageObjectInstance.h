@@ -21,7 +21,6 @@
 class CPageObjectInstance : public comkit::SupportErrorInfoFor<ITMWPageObjectInstance>,
                             public DebugInfoHolder,
                             public ITXmlSerializableImpl<CPageObjectInstance>,
-                            public CloneableUtil,
                             public Cloneable<CPageObjectInstance, comkit::DualInterface<ITMWPageObjectInstance>,
                                              ITMWPageObjectInstance>,
                             public ITMWObjectImpl<CPageObjectInstance, ITMWPageObjectInstance>,

@@ -18,7 +18,6 @@
 class CSectionInstance : public comkit::SupportErrorInfoFor<ITMWSectionInstance>,
                          public ITMWSectionInstanceEx,
                          public ITXmlSerializableImpl<CSectionInstance>,
-                         public CloneableUtil,
                          public Cloneable<CSectionInstance, comkit::DualInterface<ITMWSectionInstance>,
                                           ITMWSectionInstance>,
                          public ITMWObjectImpl<CSectionInstance, ITMWSectionInstance>,

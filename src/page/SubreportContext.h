@@ -13,7 +13,6 @@
 
 class CSubreportContext : public comkit::SupportErrorInfoFor<ITMWSubreportContext>,
                           public ITXmlSerializableImpl<CSubreportContext>,
-                          public CloneableUtil,
                           public Cloneable<CSubreportContext, comkit::DualInterface<ITMWSubreportContext>,
                                            ITMWSubreportContext>,
                           public ITMWObjectImpl<CSubreportContext, ITMWSubreportContext>,

@@ -19,7 +19,6 @@ class CPlaceHolderObjectInstance
       public Cloneable<CPlaceHolderObjectInstance, comkit::DualInterface<ITMWPlaceHolderObjectInstance>,
                        ITMWPlaceHolderObjectInstance>,
       public ITMWObjectImpl<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstance>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

@@ -111,7 +111,6 @@ template <class T, class I>
 class DrawingObject : public comkit::SupportErrorInfoFor<I>,
                       public Cloneable<T, ITMWDrawingObjectInstanceImpl<T, I>, I>,
                       public ITMWObjectImpl<T, I>,
-                      public CloneableUtil,
                       public ITXmlSerializableImpl<T>,
                       public comkit::ObjectRoot {
 public:

@@ -538,7 +538,6 @@ class ReportObjectInstanceClass : public comkit::ObjectRoot,
                                   public comkit::SupportErrorInfoFor<Main>,
                                   public Cloneable<T, Layer, ITMWReportObjectInstance>,
                                   public ITMWObjectImpl<T, ITMWReportObjectInstance>,
-                                  public CloneableUtil,
                                   public ITXmlSerializableImpl<T> {
 public:
     HRESULT CopyOrCompare(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,

@@ -10,7 +10,6 @@ class CToolbarButtonControl
       public ITMWToolbarButtonControlEx,
       public ToolbarControl<CToolbarButtonControl, mwTBButtonControl, ITMWToolbarButtonControl>,
       public ITMWObjectImpl<CToolbarButtonControl, ITMWToolbarControlBase>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

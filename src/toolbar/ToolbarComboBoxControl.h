@@ -7,7 +7,6 @@
 class CToolbarComboBoxControl : public comkit::SupportErrorInfoFor<ITMWToolbarComboBoxControl>,
                                public ToolbarControl<CToolbarComboBoxControl, mwTBComboBoxControl, ITMWToolbarComboBoxControl>,
                                public ITMWObjectImpl<CToolbarComboBoxControl, ITMWToolbarControlBase>,
-                               public CloneableUtil,
                                public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

@@ -7,7 +7,6 @@
 class CToolbarLabelControl : public comkit::SupportErrorInfoFor<ITMWToolbarLabelControl>,
                             public ToolbarControl<CToolbarLabelControl, mwTBLabelControl, ITMWToolbarLabelControl>,
                             public ITMWObjectImpl<CToolbarLabelControl, ITMWToolbarControlBase>,
-                            public CloneableUtil,
                             public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

@@ -12,7 +12,6 @@ class CToolbarListItem
       public ITMWToolbarListItemEx,
       public Cloneable<CToolbarListItem, comkit::DualInterface<ITMWToolbarListItem>, ITMWToolbarListItem>,
       public ITMWObjectImpl<CToolbarListItem, ITMWToolbarListItem>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

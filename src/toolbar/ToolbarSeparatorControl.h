@@ -7,7 +7,6 @@
 class CToolbarSeparatorControl : public comkit::SupportErrorInfoFor<ITMWToolbarSeparatorControl>,
                                 public ToolbarControl<CToolbarSeparatorControl, mwTBSeparatorControl, ITMWToolbarSeparatorControl>,
                                 public ITMWObjectImpl<CToolbarSeparatorControl, ITMWToolbarControlBase>,
-                                public CloneableUtil,
                                 public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

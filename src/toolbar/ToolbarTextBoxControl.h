@@ -7,7 +7,6 @@
 class CToolbarTextBoxControl : public comkit::SupportErrorInfoFor<ITMWToolbarTextBoxControl>,
                               public ToolbarControl<CToolbarTextBoxControl, mwTBTextBoxControl, ITMWToolbarTextBoxControl>,
                               public ITMWObjectImpl<CToolbarTextBoxControl, ITMWToolbarControlBase>,
-                              public CloneableUtil,
                               public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

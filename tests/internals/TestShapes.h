@@ -16,7 +16,6 @@ template <class T, class Main>
 class TestShape : public Cloneable<T, comkit::DualInterface<Main>, ITestShape>,
                   public ITMWObjectImpl<T, ITestShape>,
                   public ITXmlSerializableImpl<T>,
-                  public CloneableUtil,
                   public comkit::ObjectRoot {
 public:
     static inline int live = 0;

@@ -76,7 +76,6 @@ template <class T, class M>
 class GridArea : public comkit::SupportErrorInfoFor<M>,
                  public Cloneable<T, ITMWGridAreaInstanceImpl<T, M>, ITMWGridAreaInstance>,
                  public ITMWObjectImpl<T, ITMWGridAreaInstance>,
-                 public CloneableUtil,
                  public ITXmlSerializableImpl<T>,
                  public comkit::ObjectRoot {
 public:
