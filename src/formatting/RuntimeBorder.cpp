@@ -61,7 +61,8 @@ STDMETHODIMP CRuntimeBorder::IsPropertyOverridden(MwOverriddenPropertyEnum Prope
     return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
 }
 
-HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                      CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWRuntimeBorder;

@@ -120,7 +120,7 @@ STDMETHODIMP CRuntimeFont::put_Weight(SHORT newVal) {
 STDMETHODIMP CRuntimeFont::get_Charset(SHORT* pVal) { return GetValue(charset_, pVal); }
 STDMETHODIMP CRuntimeFont::put_Charset(SHORT newVal) { return SetValue(charset_, newVal); }
 
-HRESULT CRuntimeFont::CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeFont::CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWFont;

@@ -51,7 +51,7 @@ public:
     STDMETHODIMP get_Charset(SHORT* pVal) override;
     STDMETHODIMP put_Charset(SHORT newVal) override;
 
-    HRESULT CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
     // What the page reader writes into a new font, the name through setName.

@@ -33,7 +33,7 @@ STDMETHODIMP CTMWIndentAndSpacingFormat::put_LineSpacing(double newVal) { return
 
 // Line spacings compare as doubles, so a NaN equals nothing.
 HRESULT CTMWIndentAndSpacingFormat::CopyOrCompare(ITMWIndentAndSpacingFormat* other, VARIANT_BOOL deep,
-                                                  VARIANT_BOOL* result, int mode) {
+                                                  VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWIndentAndSpacingFormat;

@@ -32,7 +32,7 @@ public:
     STDMETHODIMP put_LineSpacing(double newVal) override;
 
     HRESULT CopyOrCompare(ITMWIndentAndSpacingFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -63,7 +63,7 @@ STDMETHODIMP CRuntimeParagraph::put_RightToLeftReading(VARIANT_BOOL newVal) {
 
 // A compare makes both paragraphs' collections where they are missing; a copy makes none.
 HRESULT CRuntimeParagraph::CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                         int mode) {
+                                         CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWRuntimeParagraph;

@@ -31,7 +31,8 @@ public:
     STDMETHODIMP get_RightToLeftReading(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_RightToLeftReading(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

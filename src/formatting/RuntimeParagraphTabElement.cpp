@@ -13,7 +13,7 @@ const comkit::InterfaceEntry CRuntimeParagraphTabElement::kInterfaces[] = {
 };
 
 HRESULT CRuntimeParagraphTabElement::CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep,
-                                                   VARIANT_BOOL* result, int mode) {
+                                                   VARIANT_BOOL* result, CopyOrCompareMode mode) {
     comkit::ComPtr<ITMWRuntimeParagraphTabElement> tab;
     HRESULT hr = BeginCopyOrCompare(other, tab, result, mode);
     if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;

@@ -24,6 +24,6 @@ public:
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraphTabElement); }
 
     HRESULT CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 };

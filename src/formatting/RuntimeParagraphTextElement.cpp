@@ -79,7 +79,7 @@ STDMETHODIMP CRuntimeParagraphTextElement::put_EmbeddedHyperlink(BSTR newVal) {
 }
 
 HRESULT CRuntimeParagraphTextElement::CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep,
-                                                    VARIANT_BOOL* result, int mode) {
+                                                    VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWRuntimeParagraphTextElement;
     comkit::ComPtr<I> text;
     HRESULT hr = BeginCopyOrCompare(other, text, result, mode);

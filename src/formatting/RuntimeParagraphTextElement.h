@@ -42,7 +42,7 @@ public:
     STDMETHODIMP put_EmbeddedHyperlink(BSTR newVal) override;
 
     HRESULT CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

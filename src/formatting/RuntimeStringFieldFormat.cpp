@@ -45,7 +45,7 @@ STDMETHODIMP CTMWStringFieldFormat::put_EnableWordWrap(VARIANT_BOOL newVal) {
 // A compare gives both formats a default indent-and-spacing format where they have none; a
 // copy hands over the held one (or none) and makes nothing.
 HRESULT CTMWStringFieldFormat::CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                             int mode) {
+                                             CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWStringFieldFormat;

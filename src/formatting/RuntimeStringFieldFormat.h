@@ -33,7 +33,8 @@ public:
     STDMETHODIMP get_EnableWordWrap(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_EnableWordWrap(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -20,7 +20,8 @@ STDMETHODIMP CRuntimeTabStop::put_XOffset(LONG newVal) { return SetValue(xOffset
 STDMETHODIMP CRuntimeTabStop::get_Alignment(QvAlignmentEnum* pVal) { return GetValue(alignment_, pVal); }
 STDMETHODIMP CRuntimeTabStop::put_Alignment(QvAlignmentEnum newVal) { return SetValue(alignment_, newVal); }
 
-HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                       CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWTabStop;

@@ -22,7 +22,7 @@ public:
     STDMETHODIMP get_Alignment(QvAlignmentEnum* pVal) override;
     STDMETHODIMP put_Alignment(QvAlignmentEnum newVal) override;
 
-    HRESULT CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -56,7 +56,7 @@ STDMETHODIMP CTabUnit::get_ParagraphElements(ITMWRuntimeParagraphElements**) { r
 STDMETHODIMP CTabUnit::put_ParagraphElements(ITMWRuntimeParagraphElements*) { return E_NOTIMPL; }
 
 // A copy shares the source's runs, order and owner, so that a cloned page keeps its text.
-HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWTabUnit;

@@ -44,7 +44,7 @@ public:
     STDMETHODIMP get_ParagraphElements(ITMWRuntimeParagraphElements** pVal) override;
     STDMETHODIMP put_ParagraphElements(ITMWRuntimeParagraphElements* newVal) override;
 
-    HRESULT CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

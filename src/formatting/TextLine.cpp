@@ -52,7 +52,7 @@ STDMETHODIMP CTextLine::put_TabUnits(ITMWTabUnits* newVal) {
 }
 
 // A copy shares the source's runs and their owner, so that a cloned page keeps its text.
-HRESULT CTextLine::CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CTextLine::CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWTextLine;

@@ -34,7 +34,8 @@ public:
     STDMETHODIMP get_TabUnits(ITMWTabUnits** pVal) override;
     STDMETHODIMP put_TabUnits(ITMWTabUnits* newVal) override;
 
-    HRESULT CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

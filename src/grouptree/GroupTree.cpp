@@ -220,7 +220,8 @@ HRESULT CGroupTree::MakeSubtree(ITMWGroupTreeNode* found, ITMWGroupTree** tree) 
 }
 
 // The view context, debug information and arena are neither copied nor compared.
-HRESULT CGroupTree::CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CGroupTree::CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                  CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWGroupTree;

@@ -41,7 +41,8 @@ public:
                                           ITMWGroupTreeNode** ppParentNode) override;
     STDMETHODIMP FindSubtreeByBSTRPath(BSTR GroupPath, ITMWGroupTree** ppSubTree) override;
 
-    HRESULT CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
     // The first node below start, in pre-order, whose raw path equals the n entries given, and

@@ -206,7 +206,8 @@ STDMETHODIMP CGroupTreeNode::AddSubgroup(ITMWGroupTreeNode* pSubgroupNode) {
 }
 
 // Level, raw path and GroupPath are neither copied nor compared: a copy has no place in a tree.
-HRESULT CGroupTreeNode::CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CGroupTreeNode::CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                      CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWGroupTreeNode;

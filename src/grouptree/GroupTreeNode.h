@@ -71,7 +71,8 @@ public:
     STDMETHODIMP GetLastSubgroup(ITMWGroupTreeNode** ppSubgroupNode) override;
     STDMETHODIMP AddSubgroup(ITMWGroupTreeNode* pSubgroupNode) override;
 
-    HRESULT CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

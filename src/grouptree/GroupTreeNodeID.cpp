@@ -128,7 +128,7 @@ STDMETHODIMP CGroupTreeNodeID::put_GroupNamePath(BSTR) { return E_NOTIMPL; }
 
 // Compares the names only; a copy gives the target its own copies of everything it describes.
 HRESULT CGroupTreeNodeID::CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                        int mode) {
+                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (mode == kCompare) {

@@ -57,7 +57,8 @@ public:
     STDMETHODIMP get_GroupNamePath(BSTR* pVal) override;
     STDMETHODIMP put_GroupNamePath(BSTR newVal) override;
 
-    HRESULT CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -176,7 +176,7 @@ STDMETHODIMP CPageObjectInstance::put_IsShowGroupTree(VARIANT_BOOL newVal) {
 // printer information, the view context, the debug information and the arena. A compare reads
 // the collections through both pages' getters and so makes missing ones; a copy does not.
 HRESULT CPageObjectInstance::CopyOrCompare(ITMWPageObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                           int mode) {
+                                           CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (mode == kCompare) {

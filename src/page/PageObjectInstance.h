@@ -78,7 +78,7 @@ public:
     STDMETHODIMP put_IsShowGroupTree(VARIANT_BOOL newVal) override;
 
     HRESULT CopyOrCompare(ITMWPageObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
     // What the stream reader writes directly: the page record's numbers and flags, unchecked.

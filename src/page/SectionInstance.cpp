@@ -152,7 +152,7 @@ STDMETHODIMP CSectionInstance::setGroupNamePath(LPWSTR newVal) {
 // GroupNamePath and Highlight are neither copied nor compared. A compare reads both sections'
 // report objects through their getters, so it makes missing collections; a copy does not.
 HRESULT CSectionInstance::CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                        int mode) {
+                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (mode == kCompare) EnsureReportObjects();

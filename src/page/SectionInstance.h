@@ -72,7 +72,8 @@ public:
     STDMETHODIMP getGroupNamePath(LPWSTR* pVal) override;
     STDMETHODIMP setGroupNamePath(LPWSTR newVal) override;
 
-    HRESULT CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -75,7 +75,7 @@ STDMETHODIMP CSubreportContext::MatchSubreport(ITMWSubreportContext* context, VA
 }
 
 HRESULT CSubreportContext::CopyOrCompare(ITMWSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                         int mode) {
+                                         CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWSubreportContext;

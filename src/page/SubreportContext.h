@@ -33,7 +33,8 @@ public:
     STDMETHODIMP put_ContainingGroupInfo(ITMWGroupTreeNodeID* newVal) override;
     STDMETHODIMP MatchSubreport(ITMWSubreportContext* context, VARIANT_BOOL* pMatched) override;
 
-    HRESULT CopyOrCompare(ITMWSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

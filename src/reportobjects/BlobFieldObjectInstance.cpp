@@ -23,7 +23,7 @@ void CBlobFieldObjectInstance::WalkBlob(V& v) {
 }
 
 HRESULT CBlobFieldObjectInstance::CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep,
-                                                     VARIANT_BOOL* result, int mode) {
+                                                     VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareGraphic(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     CopyCompareWalk<ITMWBlobFieldObjectInstance> walk(other, deep, result, mode);

@@ -29,7 +29,8 @@ public:
     }
 
     // The record and the image layer, then FieldName.
-    HRESULT CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

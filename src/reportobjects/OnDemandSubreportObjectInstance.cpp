@@ -38,7 +38,8 @@ STDMETHODIMP COnDemandSubreportObjectInstance::setOnDemandSubreportDisplayString
 }
 
 HRESULT COnDemandSubreportObjectInstance::CopyOrCompareLayer(ITMWOnDemandSubreportObjectInstance* other,
-                                                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+                                                             VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                                             CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareSubreportBase(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     CopyCompareWalk<ITMWOnDemandSubreportObjectInstance> walk(other, deep, result, mode);

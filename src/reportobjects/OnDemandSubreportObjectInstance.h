@@ -30,7 +30,7 @@ public:
     STDMETHODIMP setOnDemandSubreportDisplayString(LPWSTR newVal) override;
 
     HRESULT CopyOrCompareLayer(ITMWOnDemandSubreportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                               int mode);
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

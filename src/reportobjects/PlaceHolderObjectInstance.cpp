@@ -36,7 +36,7 @@ STDMETHODIMP CPlaceHolderObjectInstance::setToolTipText(LPWSTR newVal) { return 
 
 // The other object is used as it was passed: an object that is not a placeholder arrives null.
 HRESULT CPlaceHolderObjectInstance::CopyOrCompare(ITMWPlaceHolderObjectInstance* other, VARIANT_BOOL deep,
-                                                  VARIANT_BOOL* result, int mode) {
+                                                  VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWPlaceHolderObjectInstance;

@@ -43,7 +43,7 @@ public:
     STDMETHODIMP setToolTipText(LPWSTR newVal) override;
 
     HRESULT CopyOrCompare(ITMWPlaceHolderObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

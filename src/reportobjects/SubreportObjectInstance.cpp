@@ -32,7 +32,7 @@ STDMETHODIMP CSubreportObjectInstance::put_SubreportPageObject(ITMWPageObjectIns
 // Pages are compared as held: two subreports without a page are alike, although the getter
 // answers E_FAIL (with a null page) for each.
 HRESULT CSubreportObjectInstance::CopyOrCompareLayer(ITMWSubreportObjectInstance* other, VARIANT_BOOL deep,
-                                                     VARIANT_BOOL* result, int mode) {
+                                                     VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareSubreportBase(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     if (mode == kCopy) {

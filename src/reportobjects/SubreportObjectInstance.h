@@ -21,7 +21,8 @@ public:
     STDMETHODIMP get_SubreportPageObject(ITMWPageObjectInstance** pVal) override;
     STDMETHODIMP put_SubreportPageObject(ITMWPageObjectInstance* newVal) override;
 
-    HRESULT CopyOrCompareLayer(ITMWSubreportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWSubreportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

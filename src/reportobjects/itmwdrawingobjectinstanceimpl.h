@@ -3,7 +3,7 @@
 // and thickness and two names, behind a dual interface I derived from ITMWDrawingObjectInstance.
 // DrawingObject<T, I> gives a class the rest: clone, copy and compare, the generic object
 // interface, error information and XML. T adds its own properties through
-//   HRESULT CopyOrCompareOwn(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+//   HRESULT CopyOrCompareOwn(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 //   void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 //   static const wchar_t* XmlTypeName();
 #include <msxml2.h>
@@ -52,7 +52,7 @@ public:
 
 protected:
     // The drawing properties in field order, LineThickness before LineStyle.
-    HRESULT CopyOrCompareDrawing(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareDrawing(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyCompare<I>(other, deep, result, mode)
             .Value(startX_, &I::get_StartX, &I::put_StartX)
             .Value(startY_, &I::get_StartY, &I::put_StartY)
@@ -126,7 +126,7 @@ public:
     };
 
     // The other object is held for the length of the routine.
-    HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
+    HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override {
         HRESULT hr = BeginCopyOrCompare(other, result, mode);
         if (FAILED(hr)) return hr;
         comkit::ComPtr<I> held(other);

@@ -100,7 +100,7 @@ STDMETHODIMP CToolbarButtonControl::getTooltip(LPWSTR* pVal) { return tooltip_.L
 // The partner is compared; the texts and UseButton are only copied.
 HRESULT CToolbarButtonControl::CopyOrCompareOwn(ITMWToolbarButtonControl* other,
                                                 CopyCompare<ITMWToolbarButtonControl>& step, VARIANT_BOOL deep,
-                                                VARIANT_BOOL* result, int mode) {
+                                                VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWToolbarButtonControl;
     HRESULT hr = mode == kCopy ? CopyPartner(other, deep) : ComparePartner(other, result);
     if (FAILED(hr) || mode != kCopy) return hr;

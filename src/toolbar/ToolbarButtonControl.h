@@ -36,7 +36,7 @@ public:
     STDMETHODIMP getTooltip(LPWSTR* pVal) override;
 
     HRESULT CopyOrCompareOwn(ITMWToolbarButtonControl* other, CopyCompare<ITMWToolbarButtonControl>& step,
-                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+                             VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 
 private:
     HRESULT CopyPartner(ITMWToolbarButtonControl* target, VARIANT_BOOL deep);

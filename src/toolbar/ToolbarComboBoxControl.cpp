@@ -57,7 +57,7 @@ STDMETHODIMP CToolbarComboBoxControl::put_Top(double newVal) { return top_ = new
 // not checked against the number of items.
 HRESULT CToolbarComboBoxControl::CopyOrCompareOwn(ITMWToolbarComboBoxControl*,
                                                   CopyCompare<ITMWToolbarComboBoxControl>& step, VARIANT_BOOL,
-                                                  VARIANT_BOOL*, int mode) {
+                                                  VARIANT_BOOL*, CopyOrCompareMode mode) {
     using I = ITMWToolbarComboBoxControl;
     step.Value(selectedIndex_, &I::get_SelectedIndex, &I::put_SelectedIndex)
         .Object(listItems_.Get(), &I::get_ListItems, &I::put_ListItems);

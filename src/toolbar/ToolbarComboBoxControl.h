@@ -35,7 +35,7 @@ public:
     STDMETHODIMP put_Top(double newVal) override;
 
     HRESULT CopyOrCompareOwn(ITMWToolbarComboBoxControl* other, CopyCompare<ITMWToolbarComboBoxControl>& step,
-                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+                             VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 
 private:
     LONG selectedIndex_ = 0;

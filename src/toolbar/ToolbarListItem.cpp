@@ -21,7 +21,7 @@ STDMETHODIMP CToolbarListItem::getValue(LPWSTR* pVal) { return value_.Lend(pVal)
 
 // A list item holds no objects, so a deep copy is a shallow one.
 HRESULT CToolbarListItem::CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                        int mode) {
+                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     CopyCompare<ITMWToolbarListItem> step(other, deep, result, mode);

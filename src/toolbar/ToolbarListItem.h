@@ -27,7 +27,8 @@ public:
     STDMETHODIMP getDisplayName(LPWSTR* pVal) override;
     STDMETHODIMP getValue(LPWSTR* pVal) override;
 
-    HRESULT CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
 
 private:
     OwnedText displayName_;

@@ -18,7 +18,7 @@ public:
 
     // IsLineSeparator is copied but not compared.
     HRESULT CopyOrCompareOwn(ITMWToolbarSeparatorControl*, CopyCompare<ITMWToolbarSeparatorControl>& step,
-                             VARIANT_BOOL, VARIANT_BOOL*, int mode) {
+                             VARIANT_BOOL, VARIANT_BOOL*, CopyOrCompareMode mode) {
         using I = ITMWToolbarSeparatorControl;
         if (mode == kCopy) step.Bool(isLineSeparator_, &I::get_IsLineSeparator, &I::put_IsLineSeparator);
         return step.Result();

@@ -20,7 +20,7 @@ public:
 
     // IsMultiLine is copied but not compared.
     HRESULT CopyOrCompareOwn(ITMWToolbarTextBoxControl*, CopyCompare<ITMWToolbarTextBoxControl>& step, VARIANT_BOOL,
-                             VARIANT_BOOL*, int mode) {
+                             VARIANT_BOOL*, CopyOrCompareMode mode) {
         using I = ITMWToolbarTextBoxControl;
         step.String(defaultText_.Get(), &I::get_DefaultText, &I::put_DefaultText);
         if (mode == kCopy) step.Bool(isMultiLine_, &I::get_IsMultiLine, &I::put_IsMultiLine);

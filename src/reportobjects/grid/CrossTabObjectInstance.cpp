@@ -55,7 +55,7 @@ STDMETHODIMP CCrossTabObjectInstance::put_InGridReportObjectInstances(ITMWReport
 
 // A compare leaves both objects holding every collection it reached.
 HRESULT CCrossTabObjectInstance::CopyOrCompareLayer(ITMWCrossTabObjectInstance* other, VARIANT_BOOL deep,
-                                                    VARIANT_BOOL* result, int mode) {
+                                                    VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWCrossTabObjectInstance;
     I* self = this;
     HRESULT hr = CopyOrCompareRecord(other, deep, result, mode);

@@ -29,7 +29,7 @@ STDMETHODIMP COlapObjectInstance::put_GridObjectInstance(ITMWCrossTabObjectInsta
 }
 
 HRESULT COlapObjectInstance::CopyOrCompareLayer(ITMWOlapObjectInstance* other, VARIANT_BOOL deep,
-                                                VARIANT_BOOL* result, int mode) {
+                                                VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareRecord(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     CopyCompareWalk<ITMWOlapObjectInstance> walk(other, deep, result, mode);

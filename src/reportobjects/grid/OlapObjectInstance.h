@@ -22,7 +22,8 @@ public:
     STDMETHODIMP get_GridObjectInstance(ITMWCrossTabObjectInstance** pVal) override;
     STDMETHODIMP put_GridObjectInstance(ITMWCrossTabObjectInstance* newVal) override;
 
-    HRESULT CopyOrCompareLayer(ITMWOlapObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWOlapObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

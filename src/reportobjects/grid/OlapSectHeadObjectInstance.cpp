@@ -29,7 +29,7 @@ STDMETHODIMP COlapSectHeadObjectInstance::put_InSectHeadObjectInstances(ITMWRepo
 }
 
 HRESULT COlapSectHeadObjectInstance::CopyOrCompareLayer(ITMWOlapSectHeadObjectInstance* other, VARIANT_BOOL deep,
-                                                        VARIANT_BOOL* result, int mode) {
+                                                        VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWOlapSectHeadObjectInstance;
     I* self = this;
     HRESULT hr = CopyOrCompareRecord(other, deep, result, mode);

@@ -22,7 +22,7 @@ public:
     STDMETHODIMP put_InSectHeadObjectInstances(ITMWReportObjectInstances* newVal) override;
 
     HRESULT CopyOrCompareLayer(ITMWOlapSectHeadObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                               int mode);
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:
