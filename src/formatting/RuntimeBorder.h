@@ -16,7 +16,7 @@ class CRuntimeBorder : public comkit::SupportErrorInfoFor<ITMWRuntimeBorder>,
                        public ITMWObjectImpl<CRuntimeBorder, ITMWRuntimeBorder>,
                        public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeBorder); }
 
     // ITMWRuntimeBorder

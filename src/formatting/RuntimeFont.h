@@ -18,7 +18,7 @@ class CRuntimeFont : public ITMWFontEx,
                      public ITXmlSerializableImpl<CRuntimeFont>,
                      public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeFont); }
 
     // The default font: the user's language decides the face; a platform font object is made

@@ -16,7 +16,7 @@ class CRuntimeFontColor
       public ITMWObjectImpl<CRuntimeFontColor, ITMWRuntimeFontColor>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeFontColor); }
 
     // ITMWRuntimeFontColor

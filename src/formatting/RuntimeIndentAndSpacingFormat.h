@@ -17,7 +17,7 @@ class CTMWIndentAndSpacingFormat
       public ITXmlSerializableImpl<CTMWIndentAndSpacingFormat>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeIndentAndSpacingFormat); }
 
     STDMETHODIMP get_FirstLineIndent(LONG* pVal) override;

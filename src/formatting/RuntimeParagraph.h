@@ -17,7 +17,7 @@ class CRuntimeParagraph : public comkit::SupportErrorInfoFor<ITMWRuntimeParagrap
                           public ITXmlSerializableImpl<CRuntimeParagraph>,
                           public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraph); }
 
     STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) override;

@@ -20,7 +20,7 @@ class CRuntimeParagraphTabElement
       public ITXmlSerializableImpl<CRuntimeParagraphTabElement>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraphTabElement); }
 
     HRESULT CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,

@@ -21,7 +21,7 @@ class CRuntimeParagraphTextElement
       public ITXmlSerializableImpl<CRuntimeParagraphTextElement>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraphTextElement); }
 
     CRuntimeParagraphTextElement();

@@ -17,7 +17,7 @@ class CTMWStringFieldFormat
       public ITXmlSerializableImpl<CTMWStringFieldFormat>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeStringFieldFormat); }
 
     STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) override;

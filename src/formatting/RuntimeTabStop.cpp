@@ -2,18 +2,15 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/xmlproperties.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeTabStop::kInterfaces[] = {
-    comkit::Expose<CRuntimeTabStop, ITMWTabStop>(),
-    comkit::Expose<CRuntimeTabStop, IDispatch, ITMWTabStop>(),
-    comkit::Expose<CRuntimeTabStop, ITPersistXml>(),
-    comkit::Expose<CRuntimeTabStop, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeTabStop::kInterfaces =
+    InterfaceTable<CRuntimeTabStop, ITMWTabStop, comkit::Via<IDispatch, ITMWTabStop>, ITPersistXml,
+                   ITMWObject>::kEntries;
 
 STDMETHODIMP CRuntimeTabStop::get_XOffset(LONG* pVal) { return GetValue(xOffset_, pVal); }
 STDMETHODIMP CRuntimeTabStop::put_XOffset(LONG newVal) { return SetValue(xOffset_, newVal); }

@@ -14,7 +14,7 @@ class CRuntimeTabStop : public Cloneable<CRuntimeTabStop, comkit::DualInterface<
                         public ITXmlSerializableImpl<CRuntimeTabStop>,
                         public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeTabStop); }
 
     STDMETHODIMP get_XOffset(LONG* pVal) override;

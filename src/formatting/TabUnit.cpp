@@ -4,20 +4,15 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/xmlproperties.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CTabUnit::kInterfaces[] = {
-    comkit::Expose<CTabUnit, ITMWTabUnit>(),
-    comkit::Expose<CTabUnit, IDispatch, ITMWTabUnit>(),
-    comkit::Expose<CTabUnit, ITMWTabUnitEx>(),
-    comkit::Expose<CTabUnit, ITPersistXml>(),
-    comkit::Expose<CTabUnit, ISupportErrorInfo>(),
-    comkit::Expose<CTabUnit, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTabUnit::kInterfaces =
+    InterfaceTable<CTabUnit, ITMWTabUnit, comkit::Via<IDispatch, ITMWTabUnit>, ITMWTabUnitEx, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 // RunCount may have been set to anything: the count handed out never passes the array's end.
 STDMETHODIMP CTabUnit::getVisualToLogical(ULONG* count, LONG** ppVal) {

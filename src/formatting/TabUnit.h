@@ -19,7 +19,7 @@ class CTabUnit : public comkit::SupportErrorInfoFor<ITMWTabUnit>,
                  public ITXmlSerializableImpl<CTabUnit>,
                  public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TabUnit); }
 
     // ITMWTabUnitEx

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/formatting/TabUnits.h"
 #include "src/base/lazychild.h"
 #include "src/shapes/xmlproperties.h"
@@ -9,15 +10,9 @@
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CTextLine::kInterfaces[] = {
-    comkit::Expose<CTextLine, ITMWTextLine>(),
-    comkit::Expose<CTextLine, IDispatch, ITMWTextLine>(),
-    comkit::Expose<CTextLine, ITMWTextLineEx>(),
-    comkit::Expose<CTextLine, ITPersistXml>(),
-    comkit::Expose<CTextLine, ISupportErrorInfo>(),
-    comkit::Expose<CTextLine, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTextLine::kInterfaces =
+    InterfaceTable<CTextLine, ITMWTextLine, comkit::Via<IDispatch, ITMWTextLine>, ITMWTextLineEx, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CTextLine::getParagraphElements(_MWParagraphElement** ppVal) { return GetValue(runs_, ppVal); }
 

@@ -18,7 +18,7 @@ class CTextLine : public comkit::SupportErrorInfoFor<ITMWTextLine>,
                   public ITXmlSerializableImpl<CTextLine>,
                   public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TextLine); }
 
     // ITMWTextLineEx

@@ -5,6 +5,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
 #include "src/grouptree/GroupTreeNode.h"
 #include "src/base/nestingguard.h"
@@ -16,15 +17,9 @@ using comkit::ComPtr;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CGroupTree::kInterfaces[] = {
-    comkit::Expose<CGroupTree, ITMWGroupTree>(),
-    comkit::Expose<CGroupTree, IMWDebugInfo>(),
-    comkit::Expose<CGroupTree, IDispatch, ITMWGroupTree>(),
-    comkit::Expose<CGroupTree, ITPersistXml>(),
-    comkit::Expose<CGroupTree, ISupportErrorInfo>(),
-    comkit::Expose<CGroupTree, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGroupTree::kInterfaces =
+    InterfaceTable<CGroupTree, ITMWGroupTree, IMWDebugInfo, comkit::Via<IDispatch, ITMWGroupTree>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 

@@ -23,7 +23,7 @@ class CGroupTreeNode : public ITMWGroupTreeNodeEx,
                        public StringArenaUser,
                        public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_GroupTreeNode); }
     using ITXmlSerializableImpl<CGroupTreeNode>::ClassNameText;
 

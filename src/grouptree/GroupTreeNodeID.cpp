@@ -3,6 +3,7 @@
 #include <new>
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
 #include "src/xml/XmlUtil.h"
 #include "src/shapes/xmlproperties.h"
@@ -14,16 +15,10 @@ using comkit::GetTextCopy;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CGroupTreeNodeID::kInterfaces[] = {
-    comkit::Expose<CGroupTreeNodeID, ITMWGroupTreeNodeID>(),
-    comkit::Expose<CGroupTreeNodeID, ITMWGroupTreeNodeIDEx>(),
-    comkit::Expose<CGroupTreeNodeID, IDispatch, ITMWGroupTreeNodeID>(),
-    comkit::Expose<CGroupTreeNodeID, ITPersistXml>(),
-    comkit::Expose<CGroupTreeNodeID, ISupportErrorInfo>(),
-    comkit::Expose<CGroupTreeNodeID, ITMWObject>(),
-    comkit::Expose<CGroupTreeNodeID, ITMWGroupTreeNodeIDStorage>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGroupTreeNodeID::kInterfaces =
+    InterfaceTable<CGroupTreeNodeID, ITMWGroupTreeNodeID, ITMWGroupTreeNodeIDEx,
+                   comkit::Via<IDispatch, ITMWGroupTreeNodeID>, ITPersistXml, ISupportErrorInfo, ITMWObject,
+                   ITMWGroupTreeNodeIDStorage>::kEntries;
 
 CGroupTreeNodeID::CGroupTreeNodeID() { VariantInit(&groupPath_); }
 

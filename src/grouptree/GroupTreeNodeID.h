@@ -27,7 +27,7 @@ class CGroupTreeNodeID : public comkit::SupportErrorInfoFor<ITMWGroupTreeNodeID>
                          public StringArenaUser,
                          public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_GroupTreeNodeID); }
     using ITXmlSerializableImpl<CGroupTreeNodeID>::ClassNameText;
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "comkit/Property.h"
+#include "src/base/InterfaceTable.h"
 #include "src/reportobjects/BoxObjectInstances.h"
 #include "src/base/ClassTable.h"
 #include "src/reportobjects/LineObjectInstances.h"
@@ -18,15 +19,10 @@ using comkit::SetValue;
 using formatting_xml::ReadChild;
 using formatting_xml::WriteChild;
 
-const comkit::InterfaceEntry CPageObjectInstance::kInterfaces[] = {
-    comkit::Expose<CPageObjectInstance, ITMWPageObjectInstance>(),
-    comkit::Expose<CPageObjectInstance, IMWDebugInfo>(),
-    comkit::Expose<CPageObjectInstance, IDispatch, ITMWPageObjectInstance>(),
-    comkit::Expose<CPageObjectInstance, ITPersistXml>(),
-    comkit::Expose<CPageObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CPageObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CPageObjectInstance::kInterfaces =
+    InterfaceTable<CPageObjectInstance, ITMWPageObjectInstance, IMWDebugInfo,
+                   comkit::Via<IDispatch, ITMWPageObjectInstance>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 namespace {
 

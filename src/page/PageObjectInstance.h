@@ -27,7 +27,7 @@ class CPageObjectInstance : public comkit::SupportErrorInfoFor<ITMWPageObjectIns
                             public StringArenaUser,
                             public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_PageObjectInstance); }
     using ITXmlSerializableImpl<CPageObjectInstance>::ClassNameText;
 

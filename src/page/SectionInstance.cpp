@@ -3,6 +3,7 @@
 #include <comdef.h>
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/reportobjects/ReportObjectInstances.h"
 #include "src/base/overriddenbits.h"
 #include "src/xml/EnumXmlTags.h"
@@ -21,15 +22,9 @@ using formatting_xml::ReadOwnedText;
 using formatting_xml::WriteChild;
 using formatting_xml::WriteOwnedText;
 
-const comkit::InterfaceEntry CSectionInstance::kInterfaces[] = {
-    comkit::Expose<CSectionInstance, ITMWSectionInstance>(),
-    comkit::Expose<CSectionInstance, ITMWSectionInstanceEx>(),
-    comkit::Expose<CSectionInstance, IDispatch, ITMWSectionInstance>(),
-    comkit::Expose<CSectionInstance, ITPersistXml>(),
-    comkit::Expose<CSectionInstance, ISupportErrorInfo>(),
-    comkit::Expose<CSectionInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CSectionInstance::kInterfaces =
+    InterfaceTable<CSectionInstance, ITMWSectionInstance, ITMWSectionInstanceEx,
+                   comkit::Via<IDispatch, ITMWSectionInstance>, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 

@@ -24,7 +24,7 @@ class CSectionInstance : public comkit::SupportErrorInfoFor<ITMWSectionInstance>
                          public StringArenaUser,
                          public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_SectionInstance); }
     using ITXmlSerializableImpl<CSectionInstance>::ClassNameText;
 

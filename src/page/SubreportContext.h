@@ -18,7 +18,7 @@ class CSubreportContext : public comkit::SupportErrorInfoFor<ITMWSubreportContex
                           public ITMWObjectImpl<CSubreportContext, ITMWSubreportContext>,
                           public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_SubreportContext); }
     using ITXmlSerializableImpl<CSubreportContext>::ClassNameText;
 

@@ -1,20 +1,12 @@
 #include "src/reportobjects/BlobFieldObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CBlobFieldObjectInstance::kInterfaces[] = {
-    comkit::Expose<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWGraphicObjectInstance>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWFieldObjectInstanceEx>(),
-    comkit::Expose<CBlobFieldObjectInstance, IDispatch>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITPersistXml>(),
-    comkit::Expose<CBlobFieldObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CBlobFieldObjectInstance::kInterfaces =
+    InterfaceTable<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance, ITMWGraphicObjectInstance,
+                   ITMWReportObjectInstance, ITMWReportObjectInstanceEx, ITMWFieldObjectInstanceEx, IDispatch,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 template <class V>
 void CBlobFieldObjectInstance::WalkBlob(V& v) {

@@ -16,7 +16,7 @@ class COnDemandSubreportObjectInstance
           ITMWOnDemandSubreportObjectInstance>,
       public ITMWOnDemandSubreportObjectInstanceEx {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_OnDemandSubreportObjectInstance); }
 
     // ITMWOnDemandSubreportObjectInstance

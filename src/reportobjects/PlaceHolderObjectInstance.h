@@ -21,7 +21,7 @@ class CPlaceHolderObjectInstance
       public ITMWObjectImpl<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstance>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     // Fixed: no ProgID is registered to read it from.
     static const wchar_t* XmlTypeName() { return L"Marrowind13.PlaceHolderObjectInstance"; }
     using ITXmlSerializableImpl<CPlaceHolderObjectInstance>::ClassNameText;

@@ -14,7 +14,7 @@ class CSubreportObjectInstance
                                               ITMWSubreportObjectInstance>,
           ITMWSubreportObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_SubreportObjectInstance); }
 
     // ITMWSubreportObjectInstance

@@ -12,6 +12,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "comkit/Property.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/shapes/plainproperties.h"
@@ -114,16 +115,9 @@ class DrawingObject : public comkit::SupportErrorInfoFor<I>,
                       public ITXmlSerializableImpl<T>,
                       public comkit::ObjectRoot {
 public:
-    // Also the order that GetSupportedInterfaces lists.
-    static inline const comkit::InterfaceEntry kInterfaces[] = {
-        comkit::Expose<T, I>(),
-        comkit::Expose<T, ITMWDrawingObjectInstance, I>(),
-        comkit::Expose<T, IDispatch, I>(),
-        comkit::Expose<T, ITPersistXml>(),
-        comkit::Expose<T, ISupportErrorInfo>(),
-        comkit::Expose<T, ITMWObject>(),
-        {nullptr, nullptr},
-    };
+    static inline const comkit::InterfaceEntry* const kInterfaces =
+        InterfaceTable<T, I, comkit::Via<ITMWDrawingObjectInstance, I>, comkit::Via<IDispatch, I>, ITPersistXml, ISupportErrorInfo,
+                       ITMWObject>::kEntries;
 
     // The other object is held for the length of the routine.
     HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override {

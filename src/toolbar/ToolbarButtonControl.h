@@ -12,7 +12,7 @@ class CToolbarButtonControl
       public ITMWObjectImpl<CToolbarButtonControl, ITMWToolbarControlBase>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarButtonControl"; }
 
     // ITMWToolbarButtonControl

@@ -1,16 +1,12 @@
 #include "src/toolbar/ToolbarComboBoxControl.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarComboBoxControl::kInterfaces[] = {
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarControlBase, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarComboBoxControl, IDispatch, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarComboBoxControl::kInterfaces =
+    InterfaceTable<CToolbarComboBoxControl, ITMWToolbarComboBoxControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarComboBoxControl>, ITMWToolbarControlBaseEx,
+                   comkit::Via<IDispatch, ITMWToolbarComboBoxControl>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 

@@ -9,7 +9,7 @@ class CToolbarComboBoxControl : public comkit::SupportErrorInfoFor<ITMWToolbarCo
                                public ITMWObjectImpl<CToolbarComboBoxControl, ITMWToolbarControlBase>,
                                public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarComboBoxControl"; }
 
     // Asks COM for the list-item collection; without one (the library not registered, say)

@@ -9,7 +9,7 @@ class CToolbarLabelControl : public comkit::SupportErrorInfoFor<ITMWToolbarLabel
                             public ITMWObjectImpl<CToolbarLabelControl, ITMWToolbarControlBase>,
                             public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarLabelControl"; }
 
     // ITMWToolbarLabelControl

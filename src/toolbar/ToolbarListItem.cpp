@@ -1,15 +1,11 @@
 #include "src/toolbar/ToolbarListItem.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarListItem::kInterfaces[] = {
-    comkit::Expose<CToolbarListItem, ITMWToolbarListItem>(),
-    comkit::Expose<CToolbarListItem, ITMWToolbarListItemEx>(),
-    comkit::Expose<CToolbarListItem, IDispatch, ITMWToolbarListItem>(),
-    comkit::Expose<CToolbarListItem, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarListItem, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarListItem::kInterfaces =
+    InterfaceTable<CToolbarListItem, ITMWToolbarListItem, ITMWToolbarListItemEx,
+                   comkit::Via<IDispatch, ITMWToolbarListItem>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CToolbarListItem::get_DisplayName(BSTR* pVal) { return displayName_.Copy(pVal); }
 STDMETHODIMP CToolbarListItem::put_DisplayName(LPWSTR newVal) { return displayName_.Set(newVal); }

@@ -14,7 +14,7 @@ class CToolbarListItem
       public ITMWObjectImpl<CToolbarListItem, ITMWToolbarListItem>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarListItem"; }
 
     // ITMWToolbarListItem

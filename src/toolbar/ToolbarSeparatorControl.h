@@ -9,7 +9,7 @@ class CToolbarSeparatorControl : public comkit::SupportErrorInfoFor<ITMWToolbarS
                                 public ITMWObjectImpl<CToolbarSeparatorControl, ITMWToolbarControlBase>,
                                 public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarSeparatorControl"; }
 
     // ITMWToolbarSeparatorControl

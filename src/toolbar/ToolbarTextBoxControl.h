@@ -9,7 +9,7 @@ class CToolbarTextBoxControl : public comkit::SupportErrorInfoFor<ITMWToolbarTex
                               public ITMWObjectImpl<CToolbarTextBoxControl, ITMWToolbarControlBase>,
                               public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarTextBoxControl"; }
 
     // ITMWToolbarTextBoxControl

@@ -15,7 +15,7 @@ class CCrossTabObjectInstance
                                        ITMWCrossTabObjectInstance>,
           ITMWCrossTabObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_CrossTabObjectInstance); }
 
     // ITMWCrossTabObjectInstance

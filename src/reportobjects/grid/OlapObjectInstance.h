@@ -13,7 +13,7 @@ class COlapObjectInstance
           ITMWNoTextObjectInstanceImpl<COlapObjectInstance, mwObjectInstanceKindOlapObject, ITMWOlapObjectInstance>,
           ITMWOlapObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_OlapObjectInstance); }
 
     // ITMWOlapObjectInstance

@@ -11,6 +11,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "comkit/Property.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/shapes/plainproperties.h"
@@ -79,16 +80,9 @@ class GridArea : public comkit::SupportErrorInfoFor<M>,
                  public ITXmlSerializableImpl<T>,
                  public comkit::ObjectRoot {
 public:
-    // Also the order that GetSupportedInterfaces lists.
-    static inline const comkit::InterfaceEntry kInterfaces[] = {
-        comkit::Expose<T, M>(),
-        comkit::Expose<T, ITMWGridAreaInstance, M>(),
-        comkit::Expose<T, IDispatch, M>(),
-        comkit::Expose<T, ITPersistXml>(),
-        comkit::Expose<T, ISupportErrorInfo>(),
-        comkit::Expose<T, ITMWObject>(),
-        {nullptr, nullptr},
-    };
+    static inline const comkit::InterfaceEntry* const kInterfaces =
+        InterfaceTable<T, M, comkit::Via<ITMWGridAreaInstance, M>, comkit::Via<IDispatch, M>, ITPersistXml, ISupportErrorInfo,
+                       ITMWObject>::kEntries;
 
     // A grid area of another kind is never equal and cannot be copied into.
     HRESULT CopyOrCompare(ITMWGridAreaInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
