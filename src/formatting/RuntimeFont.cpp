@@ -30,8 +30,8 @@ HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
 static bool operator==(const CY& a, const CY& b) { return a.int64 == b.int64; }
 
 const comkit::InterfaceEntry* const CRuntimeFont::kInterfaces =
-    InterfaceTable<CRuntimeFont, ITMWFont, comkit::Via<IDispatch, ITMWFont>, comkit::AnsweredAs<IFontDisp, ITMWFont>,
-                   ITMWFontEx, ITPersistXml, ITMWObject>::kEntries;
+    InterfaceTable<CRuntimeFont, ITMWFont, ITMWFontEx, comkit::Via<IDispatch, ITMWFont>,
+                   comkit::AnsweredAs<IFontDisp, ITMWFont>, ITPersistXml, ITMWObject>::kEntries;
 
 HRESULT CRuntimeFont::FinalConstruct() {
     size_.int64 = 10 * 10000;

@@ -9,7 +9,7 @@ using comkit::GetValue;
 using comkit::SetValue;
 
 const comkit::InterfaceEntry* const CRuntimeTabStop::kInterfaces =
-    InterfaceTable<CRuntimeTabStop, ITMWTabStop, comkit::Via<IDispatch, ITMWTabStop>, ITPersistXml,
+    InterfaceTable<CRuntimeTabStop, ITMWTabStop, ITPersistXml, comkit::Via<IDispatch, ITMWTabStop>,
                    ITMWObject>::kEntries;
 
 STDMETHODIMP CRuntimeTabStop::get_XOffset(LONG* pVal) { return GetValue(xOffset_, pVal); }

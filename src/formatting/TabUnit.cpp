@@ -11,7 +11,7 @@ using comkit::GetValue;
 using comkit::SetValue;
 
 const comkit::InterfaceEntry* const CTabUnit::kInterfaces =
-    InterfaceTable<CTabUnit, ITMWTabUnit, comkit::Via<IDispatch, ITMWTabUnit>, ITMWTabUnitEx, ITPersistXml,
+    InterfaceTable<CTabUnit, ITMWTabUnit, ITMWTabUnitEx, comkit::Via<IDispatch, ITMWTabUnit>, ITPersistXml,
                    ISupportErrorInfo, ITMWObject>::kEntries;
 
 // RunCount may have been set to anything: the count handed out never passes the array's end.

@@ -11,7 +11,7 @@ using comkit::GetValue;
 using comkit::SetValue;
 
 const comkit::InterfaceEntry* const CTextLine::kInterfaces =
-    InterfaceTable<CTextLine, ITMWTextLine, comkit::Via<IDispatch, ITMWTextLine>, ITMWTextLineEx, ITPersistXml,
+    InterfaceTable<CTextLine, ITMWTextLine, ITMWTextLineEx, comkit::Via<IDispatch, ITMWTextLine>, ITPersistXml,
                    ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CTextLine::getParagraphElements(_MWParagraphElement** ppVal) { return GetValue(runs_, ppVal); }

@@ -18,7 +18,7 @@ using comkit::SetValue;
 const comkit::InterfaceEntry* const CGroupTreeNodeID::kInterfaces =
     InterfaceTable<CGroupTreeNodeID, ITMWGroupTreeNodeID, ITMWGroupTreeNodeIDEx,
                    comkit::Via<IDispatch, ITMWGroupTreeNodeID>, ITPersistXml, ISupportErrorInfo, ITMWObject,
-                   ITMWGroupTreeNodeIDStorage>::kEntries;
+                   comkit::Unlisted<ITMWGroupTreeNodeIDStorage>>::kEntries;
 
 CGroupTreeNodeID::CGroupTreeNodeID() { VariantInit(&groupPath_); }
 

@@ -4,8 +4,8 @@
 #include "src/base/InterfaceTable.h"
 
 const comkit::InterfaceEntry* const CBlobFieldObjectInstance::kInterfaces =
-    InterfaceTable<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance, ITMWGraphicObjectInstance,
-                   ITMWReportObjectInstance, ITMWReportObjectInstanceEx, ITMWFieldObjectInstanceEx, IDispatch,
+    InterfaceTable<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance, ITMWFieldObjectInstanceEx,
+                   ITMWGraphicObjectInstance, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
                    ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 template <class V>

@@ -4,8 +4,8 @@
 #include "src/base/InterfaceTable.h"
 
 const comkit::InterfaceEntry* const CFieldObjectInstance::kInterfaces =
-    InterfaceTable<CFieldObjectInstance, ITMWFieldObjectInstance, ITMWReportObjectInstance, ITMWReportObjectInstanceEx,
-                   ITMWFieldObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject,
-                   IMWFieldStringsTarget>::kEntries;
+    InterfaceTable<CFieldObjectInstance, ITMWFieldObjectInstance, ITMWFieldObjectInstanceEx, ITMWReportObjectInstance,
+                   ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject,
+                   comkit::Unlisted<IMWFieldStringsTarget>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(FieldObjectInstance, comkit::Creator<CFieldObjectInstance>)

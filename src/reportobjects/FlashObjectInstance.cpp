@@ -4,8 +4,8 @@
 #include "src/base/InterfaceTable.h"
 
 const comkit::InterfaceEntry* const CFlashObjectInstance::kInterfaces =
-    InterfaceTable<CFlashObjectInstance, ITMWFlashObjectInstance, ITMWGraphicObjectInstance, ITMWReportObjectInstance,
-                   ITMWReportObjectInstanceEx, ITMWFlashObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo,
-                   ITMWObject, IMWFlashParametersTarget>::kEntries;
+    InterfaceTable<CFlashObjectInstance, ITMWFlashObjectInstance, ITMWFlashObjectInstanceEx, ITMWGraphicObjectInstance,
+                   ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject, comkit::Unlisted<IMWFlashParametersTarget>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(FlashObjectInstance, comkit::Creator<CFlashObjectInstance>)

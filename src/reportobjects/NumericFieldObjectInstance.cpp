@@ -7,6 +7,6 @@ const comkit::InterfaceEntry* const CNumericFieldObjectInstance::kInterfaces =
     InterfaceTable<CNumericFieldObjectInstance, ITMWNumericFieldObjectInstance, ITMWNumericFieldObjectInstanceEx,
                    ITMWFieldObjectInstance, ITMWFieldObjectInstanceEx, ITMWReportObjectInstance,
                    ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject,
-                   IMWFieldStringsTarget>::kEntries;
+                   comkit::Unlisted<IMWFieldStringsTarget>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(NumericFieldObjectInstance, comkit::Creator<CNumericFieldObjectInstance>)

@@ -5,7 +5,7 @@
 
 const comkit::InterfaceEntry* const CFieldObjectInstanceInGrid::kInterfaces =
     InterfaceTable<CFieldObjectInstanceInGrid, ITMWFieldObjectInstanceInGrid, ITMWFieldObjectInstance,
-                   ITMWReportObjectInstance, ITMWReportObjectInstanceEx, ITMWFieldObjectInstanceEx, IDispatch,
-                   ITPersistXml, ISupportErrorInfo, ITMWObject, IMWFieldStringsTarget>::kEntries;
+                   ITMWFieldObjectInstanceEx, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject, comkit::Unlisted<IMWFieldStringsTarget>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(FieldObjectInstanceInGrid, comkit::Creator<CFieldObjectInstanceInGrid>)

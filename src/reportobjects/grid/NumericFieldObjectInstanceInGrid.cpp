@@ -7,6 +7,6 @@ const comkit::InterfaceEntry* const CNumericFieldObjectInstanceInGrid::kInterfac
     InterfaceTable<CNumericFieldObjectInstanceInGrid, ITMWNumericFieldObjectInstanceInGrid,
                    ITMWNumericFieldObjectInstance, ITMWNumericFieldObjectInstanceEx, ITMWFieldObjectInstance,
                    ITMWFieldObjectInstanceEx, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
-                   ITPersistXml, ISupportErrorInfo, ITMWObject, IMWFieldStringsTarget>::kEntries;
+                   ITPersistXml, ISupportErrorInfo, ITMWObject, comkit::Unlisted<IMWFieldStringsTarget>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(NumericFieldObjectInstanceInGrid, comkit::Creator<CNumericFieldObjectInstanceInGrid>)

@@ -5,7 +5,8 @@
 
 const comkit::InterfaceEntry* const CStringFieldObjectInstanceInGrid::kInterfaces =
     InterfaceTable<CStringFieldObjectInstanceInGrid, ITMWStringFieldObjectInstanceInGrid, ITMWStringFieldObjectInstance,
-                   ITMWTextObjectInstance, ITMWReportObjectInstance, ITMWReportObjectInstanceEx,
-                   ITMWStringFieldObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
+                   ITMWTextObjectInstance, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject,
+                   comkit::Unlisted<ITMWStringFieldObjectInstanceEx>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(StringFieldObjectInstanceInGrid, comkit::Creator<CStringFieldObjectInstanceInGrid>)
