@@ -385,6 +385,47 @@ TEST(ImagePictureCopy, ACopyHandsOverTheArrayAsHeld) {
     }
 }
 
+TEST(ImagePictureCopy, AStreamNotOnGlobalMemoryIsClonedWithTheArrayAsHeld) {
+    // No array can be built from such a stream, so a clone carries what the source holds: no
+    // array when it never had one (the clone then reads an empty picture), or the one a host set.
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> heldArray;  // empty: the source holds no array
+        std::vector<uint8_t> cloneReads;
+    };
+    const Case cases[] = {
+        {"no array held", {}, {}},
+        {"an array held", {4, 5, 6}, {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto blob = test::Create<ITMWBlobFieldObjectInstance>(CLSID_BlobFieldObjectInstance);
+        ASSERT_TRUE(blob);
+        auto streamOwner = test::Create<ByteArray>(outside::CLSID_ByteArray);
+        auto notGlobal = As<IStream>(streamOwner.Get());
+        ASSERT_TRUE(notGlobal);
+        ASSERT_EQ(S_OK, blob->put_ImageData(notGlobal.Get()));
+        if (!c.heldArray.empty()) {
+            auto held = test::Create<ByteArray>(outside::CLSID_ByteArray);
+            ASSERT_EQ(S_OK, held->AttachArray(streamtest::ToSafeArray(c.heldArray), VARIANT_TRUE));
+            ASSERT_EQ(S_OK, blob->put_ImageByteArray(held.Get()));
+        }
+        for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+            SCOPED_TRACE(deep ? "deep" : "shallow");
+            ComPtr<ITMWReportObjectInstance> clone;
+            ASSERT_EQ(S_OK, blob->Clone(deep, clone.Put()));
+            auto picture = As<ITMWGraphicObjectInstance>(clone.Get());
+            ASSERT_TRUE(picture);
+            ComPtr<IStream> stream;
+            picture->get_ImageData(stream.Put());
+            EXPECT_FALSE(stream) << "the stream is never copied";
+            ComPtr<ByteArray> array;
+            ASSERT_EQ(S_OK, picture->get_ImageByteArray(array.Put()));
+            EXPECT_EQ(c.cloneReads, BytesOf(array.Get()));
+        }
+    }
+}
+
 // ---- what every class answers ----
 
 struct ImageClass {
