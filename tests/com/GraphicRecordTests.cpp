@@ -430,7 +430,10 @@ TEST_F(GraphicRecords, AHostThatLetGoOfEverythingCanUnloadTheLibrary) {
     EXPECT_EQ(S_OK, test::CallDllCanUnloadNow());
 }
 
-TEST_F(GraphicRecords, SeventyThousandPicturesAreBuiltClonedAndFreed) {
+// Pages of many thousand objects: an entry of their own, since heap checking makes them take minutes.
+class PictureScale : public GraphicRecords {};
+
+TEST_F(PictureScale, SeventyThousandPicturesAreBuiltClonedAndFreed) {
     // More byte arrays live at once than the platform has movable memory handles.
     const int kObjects = 70000;
     MinimalPage p = GraphicPage(

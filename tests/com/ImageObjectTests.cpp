@@ -322,6 +322,19 @@ TEST(ImagePictureCopy, DifferentFormatsAreUnequalWithoutBuilding) {
     EXPECT_EQ((std::vector<uint8_t>{7}), BytesOf(array.Get())) << "the compare did not build the array";
 }
 
+TEST(ImagePictureCopy, PictureLessObjectsAreEqualWithoutBuildingArrays) {
+    // With no byte array to be had, only a compare that builds one can fail.
+    StandInFactory refusing(outside::CLSID_ByteArray, nullptr, E_ACCESSDENIED);
+    ASSERT_TRUE(refusing.Registered());
+    auto a = NewOle();
+    auto b = NewOle();
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, a->Equals(b.Get(), &equal)) << "no bytes equal no bytes";
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    b->put_ImageData(GlobalStream({1}).Get());
+    EXPECT_EQ(E_ACCESSDENIED, a->Equals(b.Get(), &equal)) << "against a picture, both arrays are built";
+}
+
 TEST(ImagePictureCopy, EqualStreamsAreEqualAndTheCompareBuildsBothArrays) {
     auto a = NewOle();
     auto b = NewOle();
