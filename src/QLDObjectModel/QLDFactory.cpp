@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lingtrove.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
@@ -72,6 +73,7 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
     if (!ppPageObject) return E_POINTER;
     return COM_BOUNDARY([&]() -> HRESULT {
         *ppPageObject = nullptr;
+        ActivationScope activations;
         ClearParseState();
         names_.clear();
         ComPtr<IStream> stream = qld::OpenByteStream(qld::StreamBytesOf(qldData, L"page"));

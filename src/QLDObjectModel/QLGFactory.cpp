@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupTree.h"
@@ -56,6 +57,7 @@ STDMETHODIMP CQLGFactory::GetGroupTree(VARIANT qlgData, ITMWGroupTree** ppGroupT
     *ppGroupTree = nullptr;
     return COM_BOUNDARY([&]() -> HRESULT {
         // Nothing of an earlier call carries over: each tree has its own nodes and records.
+        ActivationScope activations;
         ClearParseState();
         ReleaseArena();
         arena_ = StringArena::Create();

@@ -7,6 +7,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/nestingguard.h"
 #include "vask_util/ta_error.h"
 #include "vask_util/tabstr.h"
@@ -171,6 +172,7 @@ public:
         return COM_BOUNDARY([&]() -> HRESULT {
             NestingGuard<CopyNesting> level;
             level.ThrowIfTooDeep();
+            ActivationScope activations;
             return CopyOrCompare(target, DeepCopy, nullptr, kCopy);
         });
     }
@@ -184,6 +186,7 @@ public:
         return COM_BOUNDARY([&]() -> HRESULT {
             NestingGuard<CompareNesting> level;
             level.ThrowIfTooDeep();
+            ActivationScope activations;
             return CopyOrCompare(other, VARIANT_TRUE, pvbEquals, kCompare);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
@@ -37,8 +38,8 @@ CGroupTreeNode::CGroupTreeNode() { VariantInit(&groupPath_); }
 CGroupTreeNode::~CGroupTreeNode() { VariantClear(&groupPath_); }
 
 HRESULT CGroupTreeNode::FinalConstruct() {
-    HRESULT hr = CoCreateInstance(CLSID_GroupTreeNodes, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWGroupTreeNodes,
-                                  children_.PutVoid());
+    HRESULT hr = ActivationScope::CreateInstance(CLSID_GroupTreeNodes, CLSCTX_INPROC_SERVER, IID_ITMWGroupTreeNodes,
+                                                 children_.PutVoid());
     return FAILED(hr) ? hr : S_OK;
 }
 

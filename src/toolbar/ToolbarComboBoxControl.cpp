@@ -1,5 +1,6 @@
 #include "src/toolbar/ToolbarComboBoxControl.h"
 
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 
@@ -21,9 +22,10 @@ HRESULT GetOrInvalid(V value, V* out) {
 }  // namespace
 
 HRESULT CToolbarComboBoxControl::FinalConstruct() {
-    CoCreateInstance(CLSID_ToolbarListItemCollection, nullptr,
-                     CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
-                     IID_ITMWToolbarListItemCollection, listItems_.PutVoid());
+    ActivationScope::CreateInstance(
+        CLSID_ToolbarListItemCollection,
+        CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
+        IID_ITMWToolbarListItemCollection, listItems_.PutVoid());
     return S_OK;
 }
 

@@ -10,6 +10,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "src/base/ActivationScope.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
@@ -65,6 +66,7 @@ private:
                                           : L"SaveToXml needs an XML element to write into.",
                                      VASK_FILE, __LINE__, nullptr);
         try {
+            ActivationScope activations;
             Serialize(element.Get(), load, context);
             return S_OK;
         } catch (const _com_error& e) {
