@@ -182,12 +182,18 @@ void ThrowFailure(const wchar_t* file, int line, HRESULT hr) {
 }
 
 void ThrowWithLocation(const wchar_t* file, int line, const _com_error& cause) {
+    ThrowWithLocation(file, line, cause, nullptr);
+}
+
+void ThrowWithLocation(const wchar_t* file, int line, const _com_error& cause, const wchar_t* ownDescription) {
     if (!file) throw cause;
     IErrorInfo* causeInfo = cause.ErrorInfo();
     _bstr_t description;
     IErrorInfo* made = nullptr;
     try {
-        if (causeInfo) {
+        if (ownDescription) {
+            description = ownDescription;
+        } else if (causeInfo) {
             BSTR text = nullptr;
             causeInfo->GetDescription(&text);
             description.Attach(text);

@@ -13,6 +13,14 @@
 #define VASK_FILE (L"" __FILE__)
 
 #define THROW_IF_FAILED(hr) ::vask::ThrowIfFailed(VASK_FILE, __LINE__, (hr))
+// A null allocation: E_OUTOFMEMORY, raised where it happened.
+#define THROW_IF_NULL_ALLOC(p)                             \
+    do {                                                   \
+        if (!(p)) THROW_IF_FAILED(E_OUTOFMEMORY);          \
+    } while (0)
+// A failed call on an object: raised with the error object it published, when it says it
+// publishes them for the interface the call came through.
+#define THROW_IF_FAILED_FROM(hr, object, iid) ::vask::ThrowIfFailedFrom((hr), (object), (iid))
 #define THROW_WITH_LOCATION(cause) ::vask::ThrowWithLocation(VASK_FILE, __LINE__, (cause))
 #define CHECK_HR(hr, word) ::vask::CheckHr(VASK_FILE, __LINE__, (hr), (word))
 // The boundary of a COM method: return COM_BOUNDARY([&]() -> HRESULT { ...; return S_OK; });
@@ -28,9 +36,15 @@ const LANGID kUserDefaultLanguage = 0x0400;
 inline void ThrowIfFailed(const wchar_t* file, int line, HRESULT hr) {
     if (__builtin_expect(FAILED(hr), 0)) ThrowFailure(file, line, hr);
 }
+inline void ThrowIfFailedFrom(HRESULT hr, IUnknown* object, REFIID iid) {
+    if (FAILED(hr)) _com_issue_errorex(hr, object, iid);
+}
 // Takes the thread's pending error object for a failure code; throws nothing.
 _com_error MakeComError(HRESULT hr, REFGUID iid);
 [[noreturn]] void ThrowWithLocation(const wchar_t* file, int line, const _com_error& cause);
+// The same with a description of its own; the cause stays the inner error.
+[[noreturn]] void ThrowWithLocation(const wchar_t* file, int line, const _com_error& cause,
+                                    const wchar_t* description);
 [[noreturn]] void ThrowComError(LANGID language, HRESULT hr, const wchar_t* description, const wchar_t* file, int line,
                                 IRichErrorObject* inner);
 // A failure becomes "<message text> - <word>", starting a new chain.

@@ -8,6 +8,7 @@
 
 #include "OutsideComponents.h"
 #include "ByteStream.h"
+#include "StandInError.h"
 #include "StandInXml.h"
 #include "comkit/SimpleServer.h"
 
@@ -19,6 +20,7 @@ const comkit::InterfaceEntry CByteArray::kInterfaces[] = {
     comkit::Expose<CByteArray, IStream>(),
     comkit::Expose<CByteArray, ISequentialStream, IStream>(),
     comkit::Expose<CByteArray, ITPersistXml>(),
+    comkit::Expose<CByteArray, ISupportErrorInfo>(),
     {nullptr, nullptr},
 };
 
@@ -207,19 +209,25 @@ STDMETHODIMP CByteArray::SaveToXml(IUnknown* node, LONG, ITPersistXmlContext*) {
 STDMETHODIMP CByteArray::LoadFromXml(IUnknown* node, ITPersistXmlContext*) {
     comkit::ComPtr<IXMLDOMElement> element;
     HRESULT hr = standin::AsElement(node, element);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr)) return standin::Fail(hr, L"A byte array loads only from an XML element.", L"ByteArray");
+    comkit::Bstr name;
+    element->get_tagName(name.Put());
+    std::wstring where = L"The element " + standin::Quoted(name.Get());
     comkit::Bstr text;
     hr = standin::ReadElementText(element.Get(), kBytesTag, &text);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr)) return standin::Fail(hr, where + L" cannot be read as a byte array.", L"ByteArray");
     ComPtr<IStream> stream;
     try {
         std::vector<uint8_t> bytes;
         hr = FromBase64(text.Get(), bytes);
-        if (SUCCEEDED(hr)) hr = CByteStream::Create(bytes.data(), bytes.size(), stream);
+        if (FAILED(hr))
+            return standin::Fail(hr, where + L" holds bytes that are not base64: " + standin::Quoted(text.Get()) + L".",
+                                 L"ByteArray");
+        hr = CByteStream::Create(bytes.data(), bytes.size(), stream);
     } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
+        hr = E_OUTOFMEMORY;
     }
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr)) return standin::Fail(hr, where + L": no room for its bytes.", L"ByteArray");
     stream_ = stream;
     return S_OK;
 }

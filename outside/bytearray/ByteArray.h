@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the maker's byte array: bytes held on the heap, answered as an IStream
 // (positioned at 0 after every fill) and as a copy for automation clients, and saved inside
-// the library's XML as base64 text.
+// the library's XML as base64 text. A load that fails says why in an error object.
 #include <windows.h>
 #include <objidl.h>
 
@@ -12,6 +12,7 @@
 #include "vellumark_internal.h"
 
 class CByteArray : public comkit::DualInterface<ByteArray>,
+                   public comkit::SupportErrorInfoFor<ITPersistXml>,
                    public IStream,
                    public ITPersistXml,
                    public comkit::ObjectRoot {

@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "OutsideComponents.h"
+#include "StandInError.h"
 #include "comkit/SimpleServer.h"
 
 namespace {
@@ -12,17 +14,23 @@ const HRESULT kInvalidData = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
 const size_t kHeaderSize = 6;
 const ULONG kNullStringCount = 0xFFFFFFFF;
 
+HRESULT InvalidData(const std::wstring& description) { return standin::Fail(kInvalidData, description, L"TSLV"); }
+
+std::wstring Number(size_t n) { return std::to_wstring(n); }
+
 }  // namespace
 
 const comkit::InterfaceEntry CTSLV::kInterfaces[] = {
     comkit::Expose<CTSLV, ITSLVReader>(),
+    comkit::Expose<CTSLV, ITSLVReaderPosition>(),
     {nullptr, nullptr},
 };
 
 STDMETHODIMP CTSLV::Attach(IStream* stream) {
     if (!stream) return E_POINTER;
     data_.clear();
-    position_ = bodyEnd_ = 0;
+    position_ = bodyEnd_ = recordStart_ = 0;
+    tag_ = 0;
     LARGE_INTEGER start = {};
     HRESULT hr = stream->Seek(start, STREAM_SEEK_SET, nullptr);
     if (FAILED(hr)) return hr;
@@ -54,12 +62,20 @@ STDMETHODIMP CTSLV::NextRecord(USHORT* tag, VARIANT_BOOL* endOfStream) {
         *endOfStream = VARIANT_TRUE;
         return S_OK;
     }
-    if (data_.size() - next < kHeaderSize) return kInvalidData;
-    USHORT t;
+    recordStart_ = next;
+    size_t left = data_.size() - next;
+    USHORT t = 0;
+    if (left >= 2) std::memcpy(&t, &data_[next], 2);
+    std::wstring record = L"the record at byte " + Number(next) + (left >= 2 ? L" (tag " + Number(t) + L")" : L"");
+    if (left < kHeaderSize)
+        return InvalidData(L"The stream ends inside the header of " + record + L": " + Number(left) + L" of its " +
+                           Number(kHeaderSize) + (left == 1 ? L" bytes is there." : L" bytes are there."));
     ULONG length;
-    std::memcpy(&t, &data_[next], 2);
     std::memcpy(&length, &data_[next + 2], 4);
-    if (length > data_.size() - next - kHeaderSize) return kInvalidData;
+    if (length > left - kHeaderSize)
+        return InvalidData(L"The body of " + record + L" is declared as " + Number(length) +
+                           L" bytes, but the stream holds only " + Number(left - kHeaderSize) + L" more.");
+    tag_ = t;
     position_ = next + kHeaderSize;
     bodyEnd_ = position_ + length;
     *tag = t;
@@ -74,7 +90,10 @@ STDMETHODIMP CTSLV::GetRemainingLength(ULONG* length) {
 }
 
 STDMETHODIMP CTSLV::Skip(ULONG bytes) {
-    if (bytes > Remaining()) return kInvalidData;
+    if (bytes > Remaining())
+        return InvalidData(L"A skip of " + Number(bytes) + L" bytes goes past the end of the record at byte " +
+                           Number(recordStart_) + L" (tag " + Number(tag_) + L"), which has " + Number(Remaining()) +
+                           L" left.");
     position_ += bytes;
     return S_OK;
 }
@@ -180,6 +199,12 @@ STDMETHODIMP CTSLV::ReadDouble(double* value, VARIANT_BOOL* missing) { return Re
 STDMETHODIMP CTSLV::ReadDate(DATE* value, VARIANT_BOOL* missing) { return ReadValue(value, missing); }
 STDMETHODIMP CTSLV::ReadTime(DATE* value, VARIANT_BOOL* missing) { return ReadValue(value, missing); }
 STDMETHODIMP CTSLV::ReadDateTime(DATE* value, VARIANT_BOOL* missing) { return ReadValue(value, missing); }
+
+STDMETHODIMP CTSLV::GetRecordOffset(ULONG* offset) {
+    if (!offset) return E_POINTER;
+    *offset = static_cast<ULONG>(recordStart_);
+    return S_OK;
+}
 
 namespace {
 const comkit::SimpleServerClass kClasses[] = {

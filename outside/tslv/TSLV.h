@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the maker's tagged-record reader. A record is a 16-bit tag and a 32-bit body
 // length (little-endian) followed by the body; values inside a body are untagged and
-// little-endian. A value that the body cannot hold is reported missing, never read past.
+// little-endian. A value that the body cannot hold is reported missing, never read past. A
+// framing failure leaves an error object that names the record's byte offset and tag.
 #include <windows.h>
 #include <objidl.h>
 
@@ -10,7 +11,7 @@
 #include "comkit/Object.h"
 #include "tslv.h"
 
-class CTSLV : public ITSLVReader, public comkit::ObjectRoot {
+class CTSLV : public ITSLVReader, public ITSLVReaderPosition, public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];
 
@@ -40,6 +41,9 @@ public:
     STDMETHODIMP ReadTime(DATE* value, VARIANT_BOOL* missing) override;
     STDMETHODIMP ReadDateTime(DATE* value, VARIANT_BOOL* missing) override;
 
+    // ITSLVReaderPosition
+    STDMETHODIMP GetRecordOffset(ULONG* offset) override;
+
 private:
     size_t Remaining() const { return bodyEnd_ - position_; }
     // Copies n bytes of the body into out and consumes them; false (nothing consumed) when
@@ -52,4 +56,6 @@ private:
     std::vector<BYTE> data_;
     size_t position_ = 0;  // next unread byte
     size_t bodyEnd_ = 0;   // end of the current record's body
+    size_t recordStart_ = 0;  // header of the current record, or of the one that could not be read
+    USHORT tag_ = 0;          // of the current record
 };

@@ -36,6 +36,15 @@ namespace {
 
 const size_t kLoaderCapacity = 255;
 
+const wchar_t kRecordNotFiled[] = L"a value is missing, or it refers to a record that is not there or not of its kind";
+
+const wchar_t kSharedObjectUnbuilt[] = L"A shared border or font colour could not be built from its record.";
+
+// A part of the page that cannot be built, said where it is found.
+[[noreturn]] void RaiseUnbuilt(const wchar_t* text) {
+    vask::ThrowComError(0, E_FAIL, text, VASK_FILE, __LINE__, nullptr);
+}
+
 template <class Record>
 BOOL ElementOf(const std::vector<std::unique_ptr<Record>>& list, int i, Record** out) {
     if (i < 0 || static_cast<size_t>(i) >= list.size()) return FALSE;
@@ -85,26 +94,10 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
         sectionOptions_.reserve(20);
         gridLines_.reserve(50);
 
-        HRESULT hr = ReadRecordStream(stream.Get());
-        if (hr == E_FAIL) {
-            std::wstring text = L"The page stream was rejected at a record with tag " + std::to_wstring(rejectedTag_) +
-                                L": a value is missing, or it refers to a record that is not there or not of its kind.";
-            vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
-        }
-        THROW_IF_FAILED(hr);
-        if (FAILED(CreateSharedObjects()))
-            vask::ThrowComError(0, E_FAIL, L"A shared border or font colour could not be built from its record.",
-                                VASK_FILE, __LINE__, nullptr);
+        THROW_IF_FAILED(ReadRecordStream(stream.Get()));
+        THROW_IF_FAILED(CreateSharedObjects());
         ComPtr<ITMWPageObjectInstance> page;
-        hr = BuildPageObject(page.Put());
-        if (hr == E_FAIL) {
-            // Say which part of the page was missing or could not be built.
-            const wchar_t* text = !printerInfo_     ? L"The page stream holds no printer information."
-                                  : !reportOptions_ ? L"The page stream holds no report options."
-                                                    : L"A section or report object could not be built from its record.";
-            vask::ThrowComError(0, E_FAIL, text, VASK_FILE, __LINE__, nullptr);
-        }
-        THROW_IF_FAILED(hr);
+        THROW_IF_FAILED(BuildPageObject(page.Put()));
         *ppPageObject = page.Detach();
         return S_OK;
     });
@@ -157,8 +150,8 @@ HRESULT CQLDFactory::ReadRecordStream(IStream* stream) {
     qld::AttachReader(reader_, stream);
     ReleaseArena();
     arena_ = StringArena::Create();
-    if (!arena_) THROW_IF_FAILED(E_OUTOFMEMORY);
-    return qld::ReadRecords(reader_.Get(), &rejectedTag_,
+    THROW_IF_NULL_ALLOC(arena_);
+    return qld::ReadRecords(reader_.Get(), L"page", kRecordNotFiled, &rejectedTag_,
                             [this](USHORT tag, BOOL* done, BOOL* skip) { return DispatchRecord(tag, done, skip); });
 }
 
@@ -166,13 +159,13 @@ HRESULT CQLDFactory::CreateSharedObjects() {
     borders_.reserve(adornments_.size());
     for (const auto& adornment : adornments_) {
         ComPtr<ITMWRuntimeBorder> border;
-        if (!adornment || !adornment->CreateObject(border.Put()) || !border) return E_FAIL;
+        if (!adornment || !adornment->CreateObject(border.Put()) || !border) RaiseUnbuilt(kSharedObjectUnbuilt);
         borders_.push_back(border);
     }
     fontColorObjects_.reserve(fontColors_.size());
     for (const auto& fontColor : fontColors_) {
         ComPtr<ITMWRuntimeFontColor> object;
-        if (!fontColor || !fontColor->CreateObject(object.Put()) || !object) return E_FAIL;
+        if (!fontColor || !fontColor->CreateObject(object.Put()) || !object) RaiseUnbuilt(kSharedObjectUnbuilt);
         fontColorObjects_.push_back(object);
     }
     return S_OK;
@@ -269,10 +262,12 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
     CQLDPageObjectInstance* first = nullptr;
     if (!GetPage(0, &first))
         vask::ThrowComError(0, E_FAIL, L"Build Page Object failed - page is empty", VASK_FILE, __LINE__, nullptr);
-    if (!printerInfo_ || !reportOptions_) return E_FAIL;
+    if (!printerInfo_) RaiseUnbuilt(L"The page stream holds no printer information.");
+    if (!reportOptions_) RaiseUnbuilt(L"The page stream holds no report options.");
     first->SetArena(arena_);
     ComPtr<ITMWPageObjectInstance> page;
-    if (!first->CreateObject(page.Put(), fontColorObjects_)) return E_FAIL;
+    if (!first->CreateObject(page.Put(), fontColorObjects_))
+        RaiseUnbuilt(L"A section or report object could not be built from its record.");
     THROW_IF_FAILED(page->setPrinterInfo(const_cast<LPWSTR>(printerInfo_->DriverName()),
                                          static_cast<QvPaperOrientationEnum>(printerInfo_->PaperOrientation()),
                                          static_cast<QvPaperSizeEnum>(printerInfo_->PaperSize()),

@@ -13,7 +13,7 @@ BOOL CQLDImage::Read(ITSLVReader* reader) {
     ULONG size = 0;
     THROW_IF_FAILED(reader->GetRemainingLength(&size));
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!block) return FALSE;
+    if (!block) qld::RejectRecord(L"the picture's bytes cannot be held in memory");
     // A block of 0 bytes is discarded at once and cannot be locked: an empty picture has no bytes to read.
     if (size > 0) {
         BYTE* bytes = static_cast<BYTE*>(GlobalLock(block));
@@ -21,6 +21,7 @@ BOOL CQLDImage::Read(ITSLVReader* reader) {
         if (bytes) GlobalUnlock(block);
         if (FAILED(hr) || missing) {
             GlobalFree(block);
+            if (SUCCEEDED(hr)) qld::RejectRecord(qld::kValueDoesNotFit);
             return FALSE;
         }
     }

@@ -4,6 +4,8 @@
 
 namespace qld {
 
+const wchar_t kValueDoesNotFit[] = L"a value does not fit in what is left of the record";
+
 bool BytesRemain(ITSLVReader* reader, const wchar_t* file, int line) {
     ULONG remaining = 0;
     vask::ThrowIfFailed(file, line, reader->GetRemainingLength(&remaining));
@@ -19,7 +21,8 @@ BOOL ReadOptionalString(ITSLVReader* reader, StringArena* arena, const wchar_t**
     if (!BytesRemain(reader, file, line)) return TRUE;
     VARIANT_BOOL missing = VARIANT_FALSE;
     vask::ThrowIfFailed(file, line, ReadString(reader, arena, field, &missing));
-    return !missing;
+    if (missing) RejectRecord(kValueDoesNotFit);
+    return TRUE;
 }
 
 BOOL ReadRawValue(ITSLVReader* reader, StringArena* arena, LONG fieldValueType, VARIANT* rawValue) {
@@ -90,7 +93,7 @@ BOOL ReadRawValue(ITSLVReader* reader, StringArena* arena, LONG fieldValueType, 
         QLD_READ_STRING(reader, arena, &text);
         V_VT(&value) = VT_BSTR;
         V_BSTR(&value) = text ? SysAllocString(text) : nullptr;
-        if (text && !V_BSTR(&value)) THROW_IF_FAILED(E_OUTOFMEMORY);
+        if (text) THROW_IF_NULL_ALLOC(V_BSTR(&value));
         break;
     }
     default:

@@ -12,6 +12,53 @@
 
 namespace qld {
 
+namespace {
+
+// "record 5 (tag 48, at byte 120)"; the byte only when the reader can tell it.
+std::wstring RecordPlace(ITSLVReader* reader, ULONG number, const USHORT* tag) {
+    std::wstring place = L"record " + std::to_wstring(number);
+    std::wstring details;
+    if (tag) details = L"tag " + std::to_wstring(*tag);
+    comkit::ComPtr<ITSLVReaderPosition> position;
+    ULONG offset = 0;
+    if (SUCCEEDED(reader->QueryInterface(IID_ITSLVReaderPosition, position.PutVoid())) && position &&
+        SUCCEEDED(position->GetRecordOffset(&offset)))
+        details += (details.empty() ? L"at byte " : L", at byte ") + std::to_wstring(offset);
+    return details.empty() ? place : place + L" (" + details + L")";
+}
+
+}  // namespace
+
+void RaiseUnreadableRecord(ITSLVReader* reader, const wchar_t* what, ULONG number, HRESULT hr) {
+    // The reader's own error object says what is wrong with the framing; it stays the inner error.
+    _com_error cause = vask::MakeComError(hr, GUID_NULL);
+    comkit::Bstr readerText;
+    if (IErrorInfo* info = cause.ErrorInfo()) {
+        info->GetDescription(readerText.Put());
+        info->Release();
+    }
+    std::wstring text = std::wstring(L"The ") + what + L" stream cannot be read at ";
+    if (readerText.Get() && *readerText.Get()) {
+        text += L"record " + std::to_wstring(number) + L". " + readerText.CStr();
+    } else {
+        comkit::Bstr system;
+        system.Reset(vask::GetSystemErrorText(vask::kUserDefaultLanguage, hr));
+        text += RecordPlace(reader, number, nullptr) + L": " + system.CStr();
+    }
+    vask::ThrowWithLocation(VASK_FILE, __LINE__, cause, text.c_str());
+}
+
+void RaiseRejectedRecord(ITSLVReader* reader, const wchar_t* what, ULONG number, USHORT tag, const wchar_t* reason) {
+    std::wstring text = std::wstring(L"The ") + what + L" stream was rejected at " + RecordPlace(reader, number, &tag) +
+                        L": " + reason;
+    ULONG left = 0;
+    // Nothing of a value that does not fit is consumed: what remains is what it did not fit in.
+    if (reason == kValueDoesNotFit && SUCCEEDED(reader->GetRemainingLength(&left)))
+        text += L" (" + std::to_wstring(left) + (left == 1 ? L" byte)" : L" bytes)");
+    text += L".";
+    vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
+}
+
 SAFEARRAY* StreamBytesOf(const VARIANT& data, const wchar_t* what) {
     const VARIANT* v = &data;
     if (V_VT(v) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(v)) v = V_VARIANTREF(v);

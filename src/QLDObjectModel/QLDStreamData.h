@@ -6,6 +6,7 @@
 #include <oleauto.h>
 
 #include "comkit/ComPtr.h"
+#include "src/QLDObjectModel/QLDRead.h"
 #include "tslv.h"
 #include "vask_util/ta_error.h"
 #include "vellumark.h"
@@ -30,20 +31,36 @@ void AttachReader(comkit::ComPtr<ITSLVReader>& reader, IStream* stream);
 // Steps over what the current record has left.
 void SkipRecordBody(ITSLVReader* reader);
 
-// The record loop over an attached reader. dispatch(tag, &done, &skip) reads one record; FALSE
-// rejects the stream: E_FAIL, with the record's tag in *rejectedTag. The end of the data ends
-// the loop like an end record. Failed reader calls are raised.
+// The failures of the record loop, raised as located errors that name the stream (`what`:
+// "page", "group-tree") and the record by its number (from 1), byte offset and tag: a record
+// the reader cannot frame keeps the reader's HRESULT; a rejected one is E_FAIL.
+[[noreturn]] void RaiseUnreadableRecord(ITSLVReader* reader, const wchar_t* what, ULONG number, HRESULT hr);
+[[noreturn]] void RaiseRejectedRecord(ITSLVReader* reader, const wchar_t* what, ULONG number, USHORT tag,
+                                      const wchar_t* reason);
+
+// The record loop over an attached reader. dispatch(tag, &done, &skip) reads one record; a
+// record it rejects (FALSE, for `falseReason`, or RecordRejected) is raised with its tag in
+// *rejectedTag. The end of the data ends the loop like an end record.
 template <class Tag, class Dispatch>
-HRESULT ReadRecords(ITSLVReader* reader, Tag* rejectedTag, Dispatch&& dispatch) {
-    for (;;) {
+HRESULT ReadRecords(ITSLVReader* reader, const wchar_t* what, const wchar_t* falseReason, Tag* rejectedTag,
+                    Dispatch&& dispatch) {
+    for (ULONG number = 1;; ++number) {
         USHORT tag = 0;
         VARIANT_BOOL end = VARIANT_FALSE;
-        THROW_IF_FAILED(reader->NextRecord(&tag, &end));
+        HRESULT hr = reader->NextRecord(&tag, &end);
+        if (FAILED(hr)) RaiseUnreadableRecord(reader, what, number, hr);
         if (end) return S_OK;
         BOOL done = FALSE, skip = FALSE;
-        if (!dispatch(tag, &done, &skip)) {
+        const wchar_t* reason = falseReason;
+        BOOL accepted = FALSE;
+        try {
+            accepted = dispatch(tag, &done, &skip);
+        } catch (const RecordRejected& rejected) {
+            reason = rejected.reason;
+        }
+        if (!accepted) {
             *rejectedTag = tag;
-            return E_FAIL;
+            RaiseRejectedRecord(reader, what, number, tag, reason);
         }
         if (done) return S_OK;
         if (skip) SkipRecordBody(reader);

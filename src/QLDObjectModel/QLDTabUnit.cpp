@@ -41,7 +41,7 @@ BOOL CQLDTabUnit::CreateObject(CQLDFactory* factory, ITMWTabUnit** out) {
     comkit::ComPtr<ITMWTabUnitEx> tabUnitEx;
     THROW_IF_FAILED(tabUnit.As(tabUnitEx));
     comkit::ComPtr<IUnknown> owner = qld::NewArenaOwner(arena_);
-    if (!owner) THROW_IF_FAILED(E_OUTOFMEMORY);
+    THROW_IF_NULL_ALLOC(owner);
     THROW_IF_FAILED(tabUnitEx->setParagraphElementsAndOwner(runs_.first, runCount_, visualToLogical_, owner.Get()));
     *out = tabUnit.Detach();
     return TRUE;

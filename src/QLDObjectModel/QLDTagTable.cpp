@@ -1,7 +1,10 @@
 // The page stream's tag table: each record is created, read and filed by its tag, and the
 // open parents change with the tags that open and close them. A record that a failed read
-// or a missing parent leaves behind is deleted with its unique_ptr on every FALSE path.
+// or a missing parent leaves behind is deleted with its unique_ptr on every FALSE path and
+// every rejection raised.
 #include <memory>
+
+#include "src/QLDObjectModel/QLDRead.h"
 
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDAnalysisObject.h"
@@ -54,6 +57,15 @@
 
 namespace {
 
+const wchar_t kNoReport[] = L"no report record comes before it";
+const wchar_t kNoPage[] = L"no page record comes before it";
+const wchar_t kNoSection[] = L"no section is open to take it";
+const wchar_t kNoGrid[] = L"no grid is open to take it";
+const wchar_t kNoParagraphs[] = L"no text object is open to take its paragraph";
+const wchar_t kNoParagraph[] = L"no paragraph is open to take it";
+const wchar_t kNoImageReport[] = L"the picture's report is not there";
+const wchar_t kNoFieldFormat[] = L"no field format comes before it";
+
 // Reads a new record into list; FALSE (and the record gone) when its read fails.
 template <class Record, class List, class... Args>
 BOOL ReadInto(List& list, Args... args) {
@@ -69,7 +81,7 @@ BOOL ReadDefinition(CQLDFactory* factory, ITSLVReader* reader, StringArena* aren
     auto record = std::make_unique<Record>();
     if (!record->Read(reader, arena)) return FALSE;
     CQLDReport* report = nullptr;
-    if (!factory->GetCurrentReport(&report)) return FALSE;
+    if (!factory->GetCurrentReport(&report)) qld::RejectRecord(kNoReport);
     report->AddReportObject(std::move(record));
     return TRUE;
 }
@@ -78,7 +90,7 @@ BOOL ReadDefinition(CQLDFactory* factory, ITSLVReader* reader, StringArena* aren
 template <class Record>
 BOOL ReadDefinitionOfReport(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena) {
     CQLDReport* report = nullptr;
-    if (!factory->GetCurrentReport(&report)) return FALSE;
+    if (!factory->GetCurrentReport(&report)) qld::RejectRecord(kNoReport);
     return ReadDefinition<Record>(factory, reader, arena);
 }
 
@@ -87,7 +99,8 @@ template <class Record, class File>
 BOOL ReadDrawing(CQLDFactory* factory, ITSLVReader* reader, File file) {
     auto record = std::make_unique<Record>();
     CQLDPageObjectInstance* page = nullptr;
-    if (!record->Read(factory, reader) || !factory->GetCurrentPage(&page)) return FALSE;
+    if (!record->Read(factory, reader)) return FALSE;
+    if (!factory->GetCurrentPage(&page)) qld::RejectRecord(kNoPage);
     (page->*file)(std::move(record));
     return TRUE;
 }
@@ -98,7 +111,7 @@ BOOL ReadInstance(CQLDFactory* factory, ITSLVReader* reader, StringArena* arena)
     auto record = std::make_unique<Record>();
     if (!record->Read(factory, reader, arena)) return FALSE;
     CQLDSectionInstance* section = factory->OpenSection();
-    if (!section) return FALSE;
+    if (!section) qld::RejectRecord(kNoSection);
     section->AddObjectInstance(std::move(record));
     return TRUE;
 }
@@ -120,7 +133,7 @@ BOOL CQLDFactory::ReadImage(MwImageFormatEnum kind, LONG reportIndex) {
     if (!image->Read(reader_.Get())) return FALSE;
     image->SetKind(kind);
     CQLDReport* report = nullptr;
-    if (!GetReport(reportIndex, &report)) return FALSE;
+    if (!GetReport(reportIndex, &report)) qld::RejectRecord(kNoImageReport);
     report->AddImage(std::move(image));
     return TRUE;
 }
@@ -139,7 +152,8 @@ BOOL CQLDFactory::FileCell(std::unique_ptr<CQLDReportObjectInstance>& cell) {
 // that finds no grid is kept unbuilt. Either way it is the open section head.
 BOOL CQLDFactory::ReadSectionHead(ITSLVReader* reader, StringArena* arena) {
     auto head = std::make_unique<CQLDOlapGridSectionHeadInstance>();
-    if (!head->Read(this, reader, arena) || !openSection_) return FALSE;
+    if (!head->Read(this, reader, arena)) return FALSE;
+    if (!openSection_) qld::RejectRecord(kNoSection);
     openOlapHead_ = head.get();
     CQLDReportObjectInstance* last = nullptr;
     if (openSection_->GetLastObjectInstance(&last) && last->Kind() == mwObjectInstanceKindCrossTabObject) {
@@ -189,7 +203,7 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         auto format = std::make_unique<CQLDStringFormat>();
         if (!format->Read(reader)) return FALSE;
         CQLDFieldFormat* fieldFormat = nullptr;
-        if (!GetLastFieldFormat(&fieldFormat)) return FALSE;
+        if (!GetLastFieldFormat(&fieldFormat)) qld::RejectRecord(kNoFieldFormat);
         fieldFormat->SetStringFormat(std::move(format));
         return TRUE;
     }
@@ -200,7 +214,8 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return ReadDefinition<CQLDTextObject>(this, reader, arena);
     case 28: {
         auto text = std::make_unique<CQLDTextObject>();
-        if (!text->Read(reader, arena) || !GetCurrentReport(&report)) return FALSE;
+        if (!text->Read(reader, arena)) return FALSE;
+        if (!GetCurrentReport(&report)) qld::RejectRecord(kNoReport);
         openParagraphs_ = &text->Paragraphs();
         report->AddReportObject(std::move(text));
         return TRUE;
@@ -211,14 +226,16 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return TRUE;
     case 30: {
         auto paragraph = std::make_unique<CQLDParagraph>(this);
-        if (!paragraph->Read(reader) || !openParagraphs_) return FALSE;
+        if (!paragraph->Read(reader)) return FALSE;
+        if (!openParagraphs_) qld::RejectRecord(kNoParagraphs);
         openParagraphs_->push_back(std::move(paragraph));
         return TRUE;
     }
     case 32: {
         auto line = std::make_unique<CQLDTextLine>(arena);
         CQLDParagraph* paragraph = LastParagraph();
-        if (!line->Read(reader) || !paragraph) return FALSE;
+        if (!line->Read(reader)) return FALSE;
+        if (!paragraph) qld::RejectRecord(kNoParagraph);
         paragraph->AddTextLine(std::move(line));
         return TRUE;
     }
@@ -243,7 +260,8 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     case 49:
     case 51: {
         auto text = std::make_unique<CQLDTextObjectInstance>();
-        if (!text->Read(this, reader, arena) || !openSection_) return FALSE;
+        if (!text->Read(this, reader, arena)) return FALSE;
+        if (!openSection_) qld::RejectRecord(kNoSection);
         if (tag == 49) openParagraphs_ = &text->Paragraphs();
         openSection_->AddObjectInstance(std::move(text));
         return TRUE;
@@ -277,7 +295,8 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
 
     case 52: {
         auto grid = std::make_unique<CQLDGridObjectInstance>();
-        if (!grid->Read(this, reader, arena) || !openSection_) return FALSE;
+        if (!grid->Read(this, reader, arena)) return FALSE;
+        if (!openSection_) qld::RejectRecord(kNoSection);
         openGrid_ = grid.get();
         openSection_->AddObjectInstance(std::move(grid));
         return TRUE;
@@ -295,7 +314,8 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
             area = std::make_unique<CQLDGridColumn>();
         else
             area = std::make_unique<CQLDGridLabel>();
-        if (!area->Read(reader) || !openGrid_) return FALSE;
+        if (!area->Read(reader)) return FALSE;
+        if (!openGrid_) qld::RejectRecord(kNoGrid);
         openGrid_->AddArea(std::move(area));
         return TRUE;
     }
@@ -313,7 +333,8 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     }
     case 88: {
         auto line = std::make_unique<QLDGridLineInstanceRecord>();
-        if (!ReadGridLineInstanceRecord(line.get(), this, reader) || !openGrid_) return FALSE;
+        if (!ReadGridLineInstanceRecord(line.get(), this, reader)) return FALSE;
+        if (!openGrid_) qld::RejectRecord(kNoGrid);
         openGrid_->AddGridLine(std::move(line));
         return TRUE;
     }
@@ -326,7 +347,7 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         return ReadDefinitionOfReport<CQLDBlobFieldObject>(this, reader, arena);
     case 42: {
         // The definition composes its tool-tip text through the factory's localised names.
-        if (!GetCurrentReport(&report)) return FALSE;
+        if (!GetCurrentReport(&report)) qld::RejectRecord(kNoReport);
         auto subreport = std::make_unique<CQLDSubreportObject>(this);
         if (!subreport->Read(reader, arena)) return FALSE;
         report->AddReportObject(std::move(subreport));
@@ -369,7 +390,7 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         if (!map->Read(this, reader, arena)) return FALSE;
         if (map->ImageId() >= CQLDMapObjectInstance::kFirstDroppedImageId) return TRUE;
         CQLDSectionInstance* section = OpenSection();
-        if (!section) return FALSE;
+        if (!section) qld::RejectRecord(kNoSection);
         section->AddObjectInstance(std::move(map));
         return TRUE;
     }
@@ -383,7 +404,8 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     case 83: {
         auto placeHolder = std::make_unique<CQLDPlaceHolderObjectInstance>();
         CQLDPageObjectInstance* page = nullptr;
-        if (!placeHolder->Read(reader, arena) || !GetCurrentPage(&page)) return FALSE;
+        if (!placeHolder->Read(reader, arena)) return FALSE;
+        if (!GetCurrentPage(&page)) qld::RejectRecord(kNoPage);
         page->AddPlaceHolder(std::move(placeHolder));
         return TRUE;
     }
@@ -405,7 +427,7 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
         auto section = std::make_unique<CQLDSectionInstance>();
         if (!section->Read(this, reader, arena)) return FALSE;
         CQLDPageObjectInstance* page = nullptr;
-        if (!GetCurrentPage(&page)) return FALSE;
+        if (!GetCurrentPage(&page)) qld::RejectRecord(kNoPage);
         openSection_ = section.get();
         page->AddSection(std::move(section));
         return TRUE;
@@ -423,7 +445,7 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     case 76: {
         auto nodeId = std::make_unique<CQLDTotallerNodeID>();
         if (!nodeId->Read(reader, arena)) return FALSE;
-        if (!GetCurrentReport(&report)) return FALSE;
+        if (!GetCurrentReport(&report)) qld::RejectRecord(kNoReport);
         report->AddTotallerNodeID(std::move(nodeId));
         return TRUE;
     }
@@ -436,7 +458,7 @@ BOOL CQLDFactory::DispatchRecord(ULONG tag, BOOL* done, BOOL* skip) {
     case 91: {
         auto section = std::make_unique<CQLDSectionObject>();
         if (!section->Read(reader, arena)) return FALSE;
-        if (!GetCurrentReport(&report)) return FALSE;
+        if (!GetCurrentReport(&report)) qld::RejectRecord(kNoReport);
         report->AddSectionObject(std::move(section));
         return TRUE;
     }

@@ -29,7 +29,7 @@ BOOL CQLDTextLine::CreateObject(CQLDFactory* factory, ITMWTextLine** out) {
     // A run naming no font colour keeps none; the build goes on either way.
     CQLDParagraphElement::ResolveFontColors(runs_.first, factory);
     comkit::ComPtr<IUnknown> owner = qld::NewArenaOwner(arena_);
-    if (!owner) THROW_IF_FAILED(E_OUTOFMEMORY);
+    THROW_IF_NULL_ALLOC(owner);
     comkit::ComPtr<ITMWTextLineEx> lineEx;
     THROW_IF_FAILED(line.As(lineEx));
     THROW_IF_FAILED(lineEx->setParagraphElementsAndOwner(runs_.first, owner.Get()));

@@ -13,13 +13,15 @@ BOOL CQLDTotallerNodeID::Read(ITSLVReader* reader, StringArena* arena) {
     USHORT length = 0;
     QLD_READ(reader->ReadWord(&length, &missing));
     auto path = static_cast<ULONG*>(arena->Allocate(size_t(length) * sizeof(ULONG)));
-    if (!path && length) return FALSE;
+    if (!path && length) qld::RejectRecord(L"the node's path cannot be stored");
     for (USHORT i = 0; i < length; ++i) {
         LONG entry = 0;
-        if (FAILED(reader->ReadLong(&entry, &missing)) || missing) return FALSE;
+        if (FAILED(reader->ReadLong(&entry, &missing))) return FALSE;
+        if (missing) qld::RejectRecord(qld::kValueDoesNotFit);
         path[i] = static_cast<ULONG>(entry);
     }
-    if (FAILED(qld::ReadString(reader, arena, &groupName_, &missing)) || missing) return FALSE;
+    if (FAILED(qld::ReadString(reader, arena, &groupName_, &missing))) return FALSE;
+    if (missing) qld::RejectRecord(qld::kValueDoesNotFit);
     if (QLD_BYTES_REMAIN(reader)) QLD_READ_STRING(reader, arena, &groupNamePath_);
     path_ = path;
     pathLength_ = length;

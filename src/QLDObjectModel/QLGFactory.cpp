@@ -61,17 +61,10 @@ STDMETHODIMP CQLGFactory::GetGroupTree(VARIANT qlgData, ITMWGroupTree** ppGroupT
         ClearParseState();
         ReleaseArena();
         arena_ = StringArena::Create();
-        if (!arena_) THROW_IF_FAILED(E_OUTOFMEMORY);
+        THROW_IF_NULL_ALLOC(arena_);
 
         ComPtr<IStream> stream = qld::OpenByteStream(qld::StreamBytesOf(qlgData, L"group-tree"));
-        HRESULT hr = ReadRecordStream(stream.Get());
-        if (hr == E_FAIL) {
-            std::wstring text = L"The group-tree stream was rejected at a record with tag " +
-                                std::to_wstring(rejectedTag_) + L": " + (rejection_ ? rejection_ : kMissingValue) +
-                                L".";
-            vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
-        }
-        THROW_IF_FAILED(hr);
+        THROW_IF_FAILED(ReadRecordStream(stream.Get()));
 
         comkit::ComObject<CGroupTree>* treeObject = nullptr;
         THROW_IF_FAILED(comkit::ComObject<CGroupTree>::Create(&treeObject));
@@ -114,7 +107,7 @@ void CQLGFactory::ReleaseArena() {
 
 HRESULT CQLGFactory::ReadRecordStream(IStream* stream) {
     qld::AttachReader(reader_, stream);
-    return qld::ReadRecords(reader_.Get(), &rejectedTag_,
+    return qld::ReadRecords(reader_.Get(), L"group-tree", kMissingValue, &rejectedTag_,
                             [this](USHORT tag, BOOL* done, BOOL* skip) { return DispatchRecord(tag, done, skip); });
 }
 
@@ -199,8 +192,8 @@ BOOL CQLGFactory::ReadGroupNode() {
     USHORT length = 0;
     QLD_READ(reader_->ReadWord(&length, &missing));
     // A node needs at least its own position; a longer path than the bound has no place.
-    if (length == 0) return Reject(kEmptyPath);
-    if (length > kMaxDepth) return Reject(kTooDeep);
+    if (length == 0) qld::RejectRecord(kEmptyPath);
+    if (length > kMaxDepth) qld::RejectRecord(kTooDeep);
     const wchar_t* name = nullptr;
     QLD_READ_STRING(reader_.Get(), arena_, &name);
     THROW_IF_FAILED(node->put_GroupLevel(length));
@@ -208,16 +201,17 @@ BOOL CQLGFactory::ReadGroupNode() {
 
     // Aligned, so that the entries can be read as the 32-bit values they are.
     void* block = arena_->Allocate(length * sizeof(ULONG) + alignof(ULONG) - 1);
-    if (!block) return Reject(kNoPathSpace);
+    if (!block) qld::RejectRecord(kNoPathSpace);
     auto* path = reinterpret_cast<ULONG*>((reinterpret_cast<UINT_PTR>(block) + alignof(ULONG) - 1) &
                                           ~UINT_PTR(alignof(ULONG) - 1));
     for (USHORT i = 0; i < length; ++i) {
         LONG entry = 0;
-        if (FAILED(reader_->ReadLong(&entry, &missing)) || missing) return FALSE;
+        if (FAILED(reader_->ReadLong(&entry, &missing))) return FALSE;
+        if (missing) qld::RejectRecord(qld::kValueDoesNotFit);
         path[i] = static_cast<ULONG>(entry);
     }
     LONG position = static_cast<LONG>(path[length - 1]);
-    if (position > kMaxChildPosition) return Reject(kPositionTooLarge);
+    if (position > kMaxChildPosition) qld::RejectRecord(kPositionTooLarge);
 
     ComPtr<ITMWGroupTreeNode> parent;
     if (!FindParentNode(length, path, parent.Put())) return FALSE;
@@ -242,7 +236,7 @@ BOOL CQLGFactory::ReadGroupNode() {
     LONG loaded = 0;
     THROW_IF_FAILED(parent->GetNumberOfLoadedSubgroups(&loaded));
     if (position > loaded) {
-        if (position - loaded > kMaxPlaceholders - placeholders_) return Reject(kTooManyPlaceholders);
+        if (position - loaded > kMaxPlaceholders - placeholders_) qld::RejectRecord(kTooManyPlaceholders);
         placeholders_ += position - loaded;
         for (; loaded < position; ++loaded) THROW_IF_FAILED(parent->AddSubgroup(nullptr));
     }
@@ -252,12 +246,12 @@ BOOL CQLGFactory::ReadGroupNode() {
 
 BOOL CQLGFactory::FindParentNode(USHORT length, const ULONG* path, ITMWGroupTreeNode** out) {
     if (!path || !out) return FALSE;
-    if (!root_) return Reject(kNoRoot);
+    if (!root_) qld::RejectRecord(kNoRoot);
     ComPtr<ITMWGroupTreeNode> current = root_;
     for (int i = 0; i + 1 < length; ++i) {
         ComPtr<ITMWGroupTreeNode> child;
         THROW_IF_FAILED(current->GetNthSubgroup(static_cast<LONG>(path[i]), child.Put()));
-        if (!child) return Reject(kNoParent);
+        if (!child) qld::RejectRecord(kNoParent);
         current = child;
     }
     *out = current.Detach();

@@ -80,7 +80,7 @@ public:
     USHORT LevelCount() const { return levelCount_; }
     const QLDViewContextRecord* ViewContextRecord() const { return viewContext_.get(); }
     const QLDDebugInformationRecord* DebugInformationRecord() const { return debugInformation_.get(); }
-    // Why the last stream or hierarchy was refused; null when no reason was given.
+    // Why the last hierarchy was refused; null when no reason was given.
     const wchar_t* Rejection() const { return rejection_; }
 
 private:

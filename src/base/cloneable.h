@@ -38,7 +38,7 @@ bool AreObjectsEqual(I* a, I* b) {
     if (IsSameObject(a, b)) return true;
     VARIANT_BOOL equal = VARIANT_FALSE;
     HRESULT hr = a->Equals(b, &equal);
-    if (FAILED(hr)) _com_issue_errorex(hr, a, __uuidof(I));
+    THROW_IF_FAILED_FROM(hr, a, __uuidof(I));
     return equal != VARIANT_FALSE;
 }
 

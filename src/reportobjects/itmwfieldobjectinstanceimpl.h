@@ -240,7 +240,7 @@ private:
                                                         __uuidof(StringCollection), strings.PutVoid()));
         for (const _MWStringListNode* node = list_; node; node = node->pNext) {
             comkit::Bstr copy(node->pString);
-            if (node->pString && !copy.Get()) THROW_IF_FAILED(E_OUTOFMEMORY);
+            if (node->pString) THROW_IF_NULL_ALLOC(copy.Get());
             HRESULT hr = strings->Add(copy.Get());
             if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
         }

@@ -152,7 +152,7 @@ private:
         if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
         for (const _MWStringListNode* node = params.list; node; node = node->pNext) {
             comkit::Bstr copy(node->pString);
-            if (node->pString && !copy.Get()) THROW_IF_FAILED(E_OUTOFMEMORY);
+            if (node->pString) THROW_IF_NULL_ALLOC(copy.Get());
             hr = strings->Add(copy.Get());
             if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
         }

@@ -56,7 +56,7 @@ inline bool AreObjectsEqualThroughObject(IUnknown* a, IUnknown* b) {
     if (FAILED(hr)) _com_issue_error(hr);
     VARIANT_BOOL equal = VARIANT_FALSE;
     hr = generic->Equals(b, &equal);
-    if (FAILED(hr)) _com_issue_errorex(hr, generic.Get(), IID_ITMWObject);
+    THROW_IF_FAILED_FROM(hr, generic.Get(), IID_ITMWObject);
     return equal != VARIANT_FALSE;
 }
 

@@ -9,7 +9,7 @@ namespace _xml_util {
 namespace detail {
 
 void Check(HRESULT hr, IUnknown* source, REFIID iid) {
-    if (FAILED(hr)) _com_issue_errorex(hr, source, iid);
+    THROW_IF_FAILED_FROM(hr, source, iid);
 }
 void Check(HRESULT hr) {
     if (FAILED(hr)) _com_issue_error(hr);

@@ -192,7 +192,7 @@ void CreateObjectWithFactory(ITPersistXmlFactory* factory, const wchar_t* typeNa
     *out = nullptr;
     if (factory) {
         HRESULT hr = factory->CreateObject(typeName, version, IID_ITPersistXml, reinterpret_cast<void**>(out));
-        if (FAILED(hr) && hr != CLASS_E_CLASSNOTAVAILABLE) _com_issue_errorex(hr, factory, IID_ITPersistXmlFactory);
+        if (hr != CLASS_E_CLASSNOTAVAILABLE) THROW_IF_FAILED_FROM(hr, factory, IID_ITPersistXmlFactory);
         if (SUCCEEDED(hr) && *out) return;
         if (*out) (*out)->Release();
         *out = nullptr;

@@ -13,6 +13,7 @@
 #include "quorbase.h"
 #include "richerror.h"
 #include "test_probe.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/StandInFactory.h"
 #include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
@@ -648,6 +649,35 @@ TEST_F(ImageXml, TheImageLayerFollowsTheRecord) {
     ComPtr<IStream> stream;
     loaded->get_ImageData(stream.Put());
     EXPECT_FALSE(stream) << "after a load the picture is only the byte array";
+}
+
+// Bytes that are not base64 fail the load with a description that names the element and
+// quotes the text, a long one cut short.
+TEST_F(ImageXml, BytesThatAreNotBase64NameTheElementAndTheText) {
+    auto ole = NewOle();
+    ole->put_ImageData(GlobalStream({1, 2, 3}).Get());
+    ComPtr<ByteArray> array;
+    ole->get_ImageByteArray(array.Put());
+    const std::wstring xml = Save(ole.Get());
+    const std::wstring longText = L"AQID" + std::wstring(5000, L'#');
+    const struct {
+        const char* what;
+        std::wstring bytes, quoted;
+    } cases[] = {
+        {"a character outside the alphabet", L"AQ$D", L"'AQ$D'"},
+        {"a broken last group", L"AQIDBA", L"'AQIDBA'"},
+        {"a long text", longText, L"'AQID####"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loaded = NewOle();
+        EXPECT_EQ(E_INVALIDARG, Load(loaded.Get(), WithElement(xml, L"Bytes", c.bytes.c_str())));
+        const std::wstring text = test::LastErrorText();
+        EXPECT_NE(std::wstring::npos, text.find(L"'ImageByteArray'")) << text;
+        EXPECT_NE(std::wstring::npos, text.find(L"not base64")) << text;
+        EXPECT_NE(std::wstring::npos, text.find(c.quoted)) << text;
+        EXPECT_LT(text.size(), 200u);
+    }
 }
 
 TEST_F(ImageXml, AnEmptyPictureRoundTripsAndAMissingOneLeavesNoArray) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,54 @@ TEST_F(QLDFactoryTest, AStreamCutAtEveryBytePosition) {
         else
             EXPECT_EQ(E_FAIL, hr) << n;
         EXPECT_EQ(SUCCEEDED(hr), bool(page)) << n;
+    }
+}
+
+// A stream that cannot be read names the record by its number (from 1), its byte offset and
+// its tag, and says what was wrong with it. The minimal page's records: report, font colour,
+// object format, adornment, page (5), printer info, report options, section (8), end.
+TEST_F(QLDFactoryTest, AStreamThatCannotBeReadNamesTheRecordAndWhatWasWrong) {
+    const Encoder whole = MinimalPage{}.encode();
+    const std::vector<size_t> at = whole.boundaries();
+    auto byte = [&](size_t record) { return L"at byte " + std::to_wstring(at[record - 1]); };
+    auto withAfterPage = [](std::function<void(Encoder&)> write) {
+        MinimalPage p;
+        p.afterPage = write;
+        return p.encode().data();
+    };
+    // Record 8 claims 1000 bytes; behind its 6-byte header follow its 2 and the records after it.
+    const std::vector<uint8_t> lying = withAfterPage([](Encoder& e) { e.header(kViewContext, 1000).u16(1); });
+    const std::wstring lyingRest = std::to_wstring(lying.size() - at[7] - 6);
+    MinimalPage unknownOptions;
+    unknownOptions.sections[0].options = 1;
+
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        HRESULT hr;
+        std::vector<std::wstring> mentions;
+    } cases[] = {
+        {"cut after the tag of record 5", whole.truncated(at[4] + 3), kInvalidData,
+         {L"record 5.", L"header of the record " + byte(5) + L" (tag 9)", L"3 of its 6 bytes"}},
+        {"cut before the tag of record 5", whole.truncated(at[4] + 1), kInvalidData,
+         {L"record 5.", L"header of the record " + byte(5) + L":", L"1 of its 6 bytes"}},
+        {"cut inside the body of record 6", whole.truncated(at[5] + 8), kInvalidData,
+         {L"record 6.", L"record " + byte(6) + L" (tag 81)", L"the stream holds only 2 more"}},
+        {"record 8 declares more than the data", lying, kInvalidData,
+         {L"record 8.", L"record " + byte(8) + L" (tag 94)", L"declared as 1000 bytes", L"only " + lyingRest + L" more"}},
+        {"a value of record 8 does not fit",
+         withAfterPage([](Encoder& e) { e.begin(kDebugInformation).u16(1).i32(2).end(); }), E_FAIL,
+         {L"rejected at record 8 (tag 105, " + byte(8) + L")", L"does not fit", L"(0 bytes)"}},
+        {"record 8 names section options that are not there", unknownOptions.encode().data(), E_FAIL,
+         {L"rejected at record 8 (tag 46, " + byte(8) + L")", L"not there"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComPtr<ITMWPageObjectInstance> page;
+        EXPECT_EQ(c.hr, Build(c.bytes, page));
+        EXPECT_FALSE(page);
+        const std::wstring text = LastErrorText();
+        for (const std::wstring& m : c.mentions) EXPECT_NE(std::wstring::npos, text.find(m)) << m << " in " << text;
     }
 }
 

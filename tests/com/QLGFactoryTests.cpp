@@ -338,12 +338,17 @@ TEST_F(QLGFactoryTest, RefusesStreamsThatCannotBeBuiltQuicklyWithAReason) {
     Encoder cutDebug;
     TreeHeaderRecord{}.write(cutDebug);
     cutDebug.begin(kGroupTreeDebugInformation).u16(1).i32(2).end();
+    // The records after the header start where the header ends.
+    const std::wstring second = L"at byte " + std::to_wstring(Stream({}).boundaries()[1]);
+    Encoder cutNode;
+    TreeHeaderRecord{}.write(cutNode);
+    cutNode.header(kGroupNode, 50).u16(1);
 
     struct Case {
         const char* what;
         Encoder stream;
         HRESULT hr;
-        const wchar_t* text;
+        std::wstring text;
     } cases[] = {
         {"path of length 0", Stream({emptyPath}), E_FAIL, L"length 0"},
         {"last path entry 0x7FFFFFFF", Stream({farPosition}), E_FAIL, L"position"},
@@ -355,6 +360,12 @@ TEST_F(QLGFactoryTest, RefusesStreamsThatCannotBeBuiltQuicklyWithAReason) {
         {"hierarchy without a node above", Stream({NodeAt({0}, L"a", 0), NodeAt({1}, L"b", 2)}), E_FAIL,
          L"no group above"},
         {"path entries missing", Stream({shortPath}), E_FAIL, L"tag 401"},
+        {"record 2 names itself", Stream({shortPath}), E_FAIL,
+         L"rejected at record 2 (tag 401, " + second + L"): a value"},
+        {"record 2 cut inside its body", cutNode, kInvalidData,
+         L"record 2. The body of the record " + second + L" (tag 401)"},
+        {"the reason where it is found names the record", Stream({emptyPath}), E_FAIL,
+         L"record 2 (tag 401, " + second + L"): a group node has a path of length 0"},
         {"header cut short", cutHeader, E_FAIL, L"tag 400"},
         {"options cut short", cutOptions, E_FAIL, L"tag 402"},
         {"view context cut short", cutViewContext, E_FAIL, L"tag 404"},

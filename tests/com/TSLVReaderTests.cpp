@@ -7,6 +7,7 @@
 
 #include "OutsideComponents.h"
 #include "StreamEncoder.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/TestSupport.h"
 #include "tslv.h"
 #include "tests/support/FakeObject.h"
@@ -85,18 +86,31 @@ TEST_F(TSLVReaderTest, RecordsEndCleanlyAtABoundaryOnly) {
     EXPECT_EQ(E_POINTER, reader->Attach(nullptr));
 }
 
+// The failure's error object names the record by its byte offset and tag (once the header
+// holds one), and the offset stays there for the caller to ask.
 TEST_F(TSLVReaderTest, DamagedFramingIsInvalidDataNeverAnEnd) {
     struct Case {
         const char* name;
         Encoder stream;
+        ULONG offset;
+        const wchar_t* text;
     };
-    Encoder partialHeader, lengthBeyond, lengthBeyondAfterRecord;
+    Encoder partialHeader, tagOnly, lengthBeyond, lengthBeyondAfterRecord;
     partialHeader.u16(9).u16(0);
+    tagOnly.record(3).u8(7);
     lengthBeyond.header(9, 10).garbage(9);
     lengthBeyondAfterRecord.record(3).header(9, 0xFFFFFFFF);
-    const Case cases[] = {{"partial header", partialHeader},
-                          {"declared length beyond the data", lengthBeyond},
-                          {"length beyond after a good record", lengthBeyondAfterRecord}};
+    const Case cases[] = {
+        {"partial header", partialHeader, 0,
+         L"The stream ends inside the header of the record at byte 0 (tag 9): 4 of its 6 bytes are there."},
+        {"less than a tag", tagOnly, 6,
+         L"The stream ends inside the header of the record at byte 6: 1 of its 6 bytes is there."},
+        {"declared length beyond the data", lengthBeyond, 0,
+         L"The body of the record at byte 0 (tag 9) is declared as 10 bytes, but the stream holds only 9 more."},
+        {"length beyond after a good record", lengthBeyondAfterRecord, 6,
+         L"The body of the record at byte 6 (tag 9) is declared as 4294967295 bytes, but the stream holds only 0 "
+         L"more."},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Attach(c.stream);
@@ -106,6 +120,12 @@ TEST_F(TSLVReaderTest, DamagedFramingIsInvalidDataNeverAnEnd) {
         if (hr == S_OK && !end) hr = reader->NextRecord(&tag, &end);
         EXPECT_EQ(kInvalidData, hr);
         EXPECT_EQ(VARIANT_FALSE, end);
+        EXPECT_EQ(c.text, test::LastErrorText());
+        ComPtr<ITSLVReaderPosition> position;
+        ASSERT_EQ(S_OK, reader->QueryInterface(IID_ITSLVReaderPosition, position.PutVoid()));
+        ULONG offset = 0xFFFFFFFF;
+        EXPECT_EQ(S_OK, position->GetRecordOffset(&offset));
+        EXPECT_EQ(c.offset, offset);
     }
 }
 
@@ -132,6 +152,8 @@ TEST_F(TSLVReaderTest, SkipStaysInsideTheBody) {
     Attach(e);
     EXPECT_EQ(5, Next());
     EXPECT_EQ(kInvalidData, reader->Skip(9));
+    EXPECT_EQ(L"A skip of 9 bytes goes past the end of the record at byte 0 (tag 5), which has 8 left.",
+              test::LastErrorText());
     EXPECT_EQ(8u, Remaining());
     EXPECT_EQ(S_OK, reader->Skip(4));
     LONG v = 0;
