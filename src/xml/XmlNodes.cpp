@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "comkit/ComModule.h"
+#include "src/xml/ElementScope.h"
 #include "src/xml/TypeNames.h"
 
 namespace _xml_util {
@@ -52,9 +53,12 @@ VARIANT StringVariant(const _bstr_t& s) {
 }
 
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node) {
+    ElementScope* scope = ElementScope::For(node);
+    if (scope && scope->Document()) return scope->Document();
     ComPtr<IXMLDOMDocument> document;
     Check(node->get_ownerDocument(document.Put()), node, IID_IXMLDOMNode);
     if (!document) XML_FAIL(E_POINTER, L"The XML node belongs to no document.");
+    if (scope) scope->KeepDocument(document.Get());
     return document;
 }
 

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <string>
 
-#include "src/xml/ChildLookup.h"
+#include "src/xml/ElementScope.h"
 #include "src/xml/PasswordCodec.h"
 #include "src/xml/XmlNodes.h"
 #include "vask_util/ta_error.h"
@@ -51,8 +51,8 @@ void WriteNullableString(IXMLDOMElement* element, const wchar_t* name, BSTR valu
 void FindChildElement(IXMLDOMElement* element, const wchar_t* name, IXMLDOMElement** out) {
     *out = nullptr;
     if (!name) return;
-    ChildLookupScope* scope = ChildLookupScope::For(element);
-    ComPtr<IXMLDOMNode> child = scope ? scope->Find(name) : FindChildNode(element, [&](IXMLDOMNode* node) {
+    ElementScope* scope = ElementScope::For(element);
+    ComPtr<IXMLDOMNode> child = scope && scope->Reading() ? scope->FindChild(name) : FindChildNode(element, [&](IXMLDOMNode* node) {
         if (NodeType(node) != NODE_ELEMENT) return false;
         comkit::Bstr tag;
         Check(node->get_nodeName(tag.Put()), node, IID_IXMLDOMNode);

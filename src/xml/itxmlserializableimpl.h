@@ -7,11 +7,10 @@
 #include <msxml2.h>
 
 #include <new>
-#include <optional>
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
-#include "src/xml/ChildLookup.h"
+#include "src/xml/ElementScope.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
@@ -67,8 +66,7 @@ private:
                                           : L"SaveToXml needs an XML element to write into.",
                                      VASK_FILE, __LINE__, nullptr);
         try {
-            std::optional<_xml_util::ChildLookupScope> lookups;
-            if (load) lookups.emplace(element.Get());
+            _xml_util::ElementScope scope(element.Get(), load);
             Serialize(element.Get(), load, context);
             return S_OK;
         } catch (const _com_error& e) {

@@ -1,4 +1,4 @@
-#include "src/xml/ChildLookup.h"
+#include "src/xml/ElementScope.h"
 
 #include "src/xml/XmlNodes.h"
 
@@ -8,21 +8,22 @@ using namespace detail;
 
 namespace {
 
-thread_local ChildLookupScope* t_innermost = nullptr;
+thread_local ElementScope* t_innermost = nullptr;
 
 }  // namespace
 
-ChildLookupScope::ChildLookupScope(IXMLDOMElement* element) : element_(element), outer_(t_innermost) {
+ElementScope::ElementScope(IXMLDOMElement* element, bool reading)
+    : element_(element), reading_(reading), outer_(t_innermost) {
     t_innermost = this;
 }
 
-ChildLookupScope::~ChildLookupScope() { t_innermost = outer_; }
+ElementScope::~ElementScope() { t_innermost = outer_; }
 
-ChildLookupScope* ChildLookupScope::For(IXMLDOMElement* element) {
-    return element && t_innermost && t_innermost->element_ == element ? t_innermost : nullptr;
+ElementScope* ElementScope::For(IXMLDOMNode* node) {
+    return node && t_innermost && static_cast<IXMLDOMNode*>(t_innermost->element_) == node ? t_innermost : nullptr;
 }
 
-ComPtr<IXMLDOMNode> ChildLookupScope::Find(const wchar_t* name) {
+ComPtr<IXMLDOMNode> ElementScope::FindChild(const wchar_t* name) {
     auto known = firstByName_.find(name);
     if (known != firstByName_.end()) return known->second;
     // The walk advances past a child only once it has been indexed, so a DOM call that fails
