@@ -23,6 +23,7 @@
 #include "src/QLDObjectModel/QLDStreamData.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
+#include "src/base/InterfaceTable.h"
 #include "src/module/ResComModule.h"
 #include "src/base/StringArena.h"
 #include "vask_util/ta_error.h"
@@ -57,12 +58,8 @@ HRESULT SharedObjectOf(const std::vector<ComPtr<Itf>>& list, int i, Itf** out) {
 
 }  // namespace
 
-const comkit::InterfaceEntry CQLDFactory::kInterfaces[] = {
-    comkit::Expose<CQLDFactory, ITMWQLDFactory>(),
-    comkit::Expose<CQLDFactory, IDispatch, ITMWQLDFactory>(),
-    comkit::Expose<CQLDFactory, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CQLDFactory::kInterfaces =
+    InterfaceTable<CQLDFactory, ITMWQLDFactory, comkit::Via<IDispatch, ITMWQLDFactory>, ISupportErrorInfo>::kEntries;
 
 CQLDFactory::CQLDFactory() : locale_(GetUserDefaultLCID()) {}
 

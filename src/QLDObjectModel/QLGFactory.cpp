@@ -3,6 +3,7 @@
 #include <string>
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupTree.h"
 #include "src/grouptree/GroupTreeNode.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
@@ -40,12 +41,8 @@ VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_F
 
 }  // namespace
 
-const comkit::InterfaceEntry CQLGFactory::kInterfaces[] = {
-    comkit::Expose<CQLGFactory, ITMWQLGFactory>(),
-    comkit::Expose<CQLGFactory, IDispatch, ITMWQLGFactory>(),
-    comkit::Expose<CQLGFactory, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CQLGFactory::kInterfaces =
+    InterfaceTable<CQLGFactory, ITMWQLGFactory, comkit::Via<IDispatch, ITMWQLGFactory>, ISupportErrorInfo>::kEntries;
 
 CQLGFactory::CQLGFactory() = default;
 

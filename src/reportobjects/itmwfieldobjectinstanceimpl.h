@@ -154,7 +154,8 @@ public:
     // The layer's part of the class routine: the record first, then the field properties.
     // Both objects' collections are built here when missing, so that a copy hands over what
     // a compare would read.
-    HRESULT CopyOrCompareLayer(ITMWFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(ITMWFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
         EnsureFieldStrings();

@@ -60,7 +60,7 @@ public:
 
     // The record and the image layer first, then the Flash members. The source's collections
     // are built before they are handed over, so that a copy carries what a compare reads.
-    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareGraphic(other, deep, result, mode);
         if (Graphic::Stopped(hr, result, mode)) return hr;
         using I = ITMWFlashObjectInstance;

@@ -65,7 +65,7 @@ public:
     STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override { return Record::Hold(byteArray_, newVal); }
 
     // A class whose own layer is empty (the OLE object) uses these as its top layer.
-    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyOrCompareGraphic(other, deep, result, mode);
     }
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
@@ -79,7 +79,7 @@ protected:
     // stream), built first when the object has a picture, so that a clone equals its source; a
     // compare builds both arrays after the formats agree.
     HRESULT CopyOrCompareGraphic(ITMWGraphicObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                 int mode) {
+                                 CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
         using I = ITMWGraphicObjectInstance;
@@ -206,7 +206,7 @@ public:
         return S_OK;
     }
 
-    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         comkit::ComPtr<ITMWAnalysisObjectInstance> analysis;
         HRESULT hr = BeginCopyOrCompare<ITMWAnalysisObjectInstance>(other, analysis, result, mode);
         if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;

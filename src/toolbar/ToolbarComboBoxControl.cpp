@@ -1,16 +1,12 @@
 #include "src/toolbar/ToolbarComboBoxControl.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarComboBoxControl::kInterfaces[] = {
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarControlBase, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarComboBoxControl, IDispatch, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarComboBoxControl::kInterfaces =
+    InterfaceTable<CToolbarComboBoxControl, ITMWToolbarComboBoxControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarComboBoxControl>, ITMWToolbarControlBaseEx,
+                   comkit::Via<IDispatch, ITMWToolbarComboBoxControl>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 
@@ -57,7 +53,7 @@ STDMETHODIMP CToolbarComboBoxControl::put_Top(double newVal) { return top_ = new
 // not checked against the number of items.
 HRESULT CToolbarComboBoxControl::CopyOrCompareOwn(ITMWToolbarComboBoxControl*,
                                                   CopyCompare<ITMWToolbarComboBoxControl>& step, VARIANT_BOOL,
-                                                  VARIANT_BOOL*, int mode) {
+                                                  VARIANT_BOOL*, CopyOrCompareMode mode) {
     using I = ITMWToolbarComboBoxControl;
     step.Value(selectedIndex_, &I::get_SelectedIndex, &I::put_SelectedIndex)
         .Object(listItems_.Get(), &I::get_ListItems, &I::put_ListItems);

@@ -315,13 +315,13 @@ HRESULT GetInterfaceIIDs(const comkit::InterfaceEntry* map, ULONG* count, IID** 
     if (!map) return S_OK;
     ULONG n = 0;
     for (const comkit::InterfaceEntry* e = map; e->cast; ++e)
-        if (e->iid) ++n;
+        if (e->iid && e->listed) ++n;
     if (n == 0) return S_OK;
     IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
     if (!array) return E_OUTOFMEMORY;
     ULONG i = 0;
     for (const comkit::InterfaceEntry* e = map; e->cast; ++e)
-        if (e->iid) array[i++] = *e->iid;
+        if (e->iid && e->listed) array[i++] = *e->iid;
     *count = n;
     *iids = array;
     return S_OK;

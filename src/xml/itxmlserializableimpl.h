@@ -1,6 +1,6 @@
 #pragma once
 // ITPersistXml for a class T over its Serialize routine. T supplies
-//   static const comkit::InterfaceEntry kInterfaces[];   (also what GetSupportedInterfaces lists)
+//   static const comkit::InterfaceEntry* const kInterfaces;   (an InterfaceTable's entries)
 //   static const wchar_t* XmlTypeName();                 (usually XmlTypeNameOf(its class ID))
 //   void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 #include <comdef.h>
