@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "comkit/ComModule.h"
+#include "src/xml/ElementScope.h"
 #include "src/xml/TypeNames.h"
 
 namespace _xml_util {
@@ -52,9 +53,12 @@ VARIANT StringVariant(const _bstr_t& s) {
 }
 
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node) {
+    ElementScope* scope = ElementScope::For(node);
+    if (scope && scope->Document()) return scope->Document();
     ComPtr<IXMLDOMDocument> document;
     Check(node->get_ownerDocument(document.Put()), node, IID_IXMLDOMNode);
     if (!document) XML_FAIL(E_POINTER, L"The XML node belongs to no document.");
+    if (scope) scope->KeepDocument(document.Get());
     return document;
 }
 
@@ -68,11 +72,12 @@ void Append(IXMLDOMNode* parent, IXMLDOMNode* child) {
     Check(parent->appendChild(child, nullptr), parent, IID_IXMLDOMNode);
 }
 
-void AppendText(IXMLDOMElement* element, BSTR text) {
+void AppendText(IXMLDOMElement* element, BSTR text) { AppendText(OwnerDocument(element).Get(), element, text); }
+
+void AppendText(IXMLDOMDocument* document, IXMLDOMElement* element, BSTR text) {
     static const _bstr_t empty(L"");
     ComPtr<IXMLDOMText> node;
-    ComPtr<IXMLDOMDocument> document = OwnerDocument(element);
-    Check(document->createTextNode(text ? text : const_cast<BSTR>(static_cast<const wchar_t*>(empty)), node.Put()), document.Get(),
+    Check(document->createTextNode(text ? text : const_cast<BSTR>(static_cast<const wchar_t*>(empty)), node.Put()), document,
           IID_IXMLDOMDocument);
     Append(element, node.Get());
 }
@@ -99,6 +104,10 @@ void GetAttribute(IXMLDOMElement* element, const _bstr_t& name, VARIANT* out) {
     // document by its qualified name; look among the attributes by node name.
     // One pass over a selection of the attributes: the attribute map of some DOMs walks from
     // its start for item i, and for its next node too.
+    // An element without attributes has none to look among; a selection costs many lookups by name.
+    ComPtr<IXMLDOMNamedNodeMap> map;
+    LONG count = -1;
+    if (SUCCEEDED(element->get_attributes(map.Put())) && map && SUCCEEDED(map->get_length(&count)) && count == 0) return;
     static const _bstr_t allAttributes(L"@*");
     ComPtr<IXMLDOMNodeList> attributes;
     if (FAILED(element->selectNodes(allAttributes, attributes.Put())) || !attributes) return;
@@ -167,14 +176,15 @@ void FailConversion(HRESULT hr, const VARIANT& value, VARTYPE type, const std::w
     XML_FAIL(hr, text + L", which is not " + TypeWord(type) + L".");
 }
 
-void ConvertInPlace(VARIANT* v, VARTYPE type, const std::wstring& holder) {
-    if (V_VT(v) == type) return;
+HRESULT ChangeTypeInPlace(VARIANT* v, VARTYPE type) {
+    if (V_VT(v) == type) return S_OK;
     Variant converted;
     HRESULT hr = VariantChangeTypeEx(&converted.v, v, kValueLocale, 0, type);
-    if (FAILED(hr)) FailConversion(hr, *v, type, holder);
+    if (FAILED(hr)) return hr;
     VariantClear(v);
     *v = converted.v;
     V_VT(&converted.v) = VT_EMPTY;
+    return S_OK;
 }
 
 DOMNodeType NodeType(IXMLDOMNode* node) {

@@ -60,10 +60,17 @@ struct Variant {
 // A VT_BSTR that borrows s.
 VARIANT StringVariant(const _bstr_t& s);
 bool IsString(const VARIANT& v);
-// Converts a value read from the document; a failure says that holder (an element or an
-// attribute, named for a description) holds a text that is not of the type.
-void ConvertInPlace(VARIANT* v, VARTYPE type, const std::wstring& holder);
 [[noreturn]] void FailConversion(HRESULT hr, const VARIANT& value, VARTYPE type, const std::wstring& holder);
+// v converted to type in place; a failure answers its HRESULT and leaves v as it was.
+HRESULT ChangeTypeInPlace(VARIANT* v, VARTYPE type);
+// Converts a value read from the document; a failure says that holder() (an element or an
+// attribute, named for a description) holds a text that is not of the type. The name is made
+// only for a failure: most reads convert nothing or succeed.
+template <class Holder>
+void ConvertInPlace(VARIANT* v, VARTYPE type, Holder holder) {
+    HRESULT hr = ChangeTypeInPlace(v, type);
+    if (FAILED(hr)) FailConversion(hr, *v, type, holder());
+}
 // The text of the attribute named as a 32-bit integer.
 LONG AttributeAsLong(const VARIANT& value, const wchar_t* attributeName);
 
@@ -71,6 +78,8 @@ ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node);
 ComPtr<IXMLDOMElement> NewElement(IXMLDOMDocument* document, const wchar_t* name);
 void Append(IXMLDOMNode* parent, IXMLDOMNode* child);
 void AppendText(IXMLDOMElement* element, BSTR text);
+// As AppendText, for an element of document.
+void AppendText(IXMLDOMDocument* document, IXMLDOMElement* element, BSTR text);
 
 void SetAttribute(IXMLDOMElement* element, const _bstr_t& name, const VARIANT& value);
 void SetAttribute(IXMLDOMElement* element, const _bstr_t& name, const _bstr_t& value);

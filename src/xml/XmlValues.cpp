@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string>
 
+#include "src/xml/ElementScope.h"
 #include "src/xml/PasswordCodec.h"
 #include "src/xml/XmlNodes.h"
 #include "vask_util/ta_error.h"
@@ -20,7 +21,7 @@ void ReadTyped(IXMLDOMElement* element, const wchar_t* name, VARTYPE type, VARIA
     ComPtr<IXMLDOMElement> child;
     FindChildElement(element, name, child.Put());
     if (child) GetElementValue(child.Get(), out);
-    ConvertInPlace(out, type, ElementNamed(name));
+    ConvertInPlace(out, type, [&] { return ElementNamed(name); });
 }
 
 void WriteTyped(IXMLDOMElement* element, const wchar_t* name, VARTYPE type, const void* value) {
@@ -52,7 +53,8 @@ void WriteNullableString(IXMLDOMElement* element, const wchar_t* name, BSTR valu
 void FindChildElement(IXMLDOMElement* element, const wchar_t* name, IXMLDOMElement** out) {
     *out = nullptr;
     if (!name) return;
-    ComPtr<IXMLDOMNode> child = FindChildNode(element, [&](IXMLDOMNode* node) {
+    ElementScope* scope = ElementScope::For(element);
+    ComPtr<IXMLDOMNode> child = scope && scope->Reading() ? scope->FindChild(name) : FindChildNode(element, [&](IXMLDOMNode* node) {
         if (NodeType(node) != NODE_ELEMENT) return false;
         comkit::Bstr tag;
         Check(node->get_nodeName(tag.Put()), node, IID_IXMLDOMNode);
@@ -124,10 +126,15 @@ _bstr_t DoubleText(double value, const std::wstring& holder) {
 
 // ---- the element's own value ----
 
-void SetElementValue(IXMLDOMElement* element, VARIANT* value) {
+namespace {
+
+// The value's text appended to element, an element of document.
+void AppendValueText(IXMLDOMDocument* document, IXMLDOMElement* element, VARIANT* value) {
     if (V_VT(value) == VT_BSTR && !V_BSTR(value)) SetAttribute(element, XsiNil(), TrueText());
+    // A string is its own text: no copy.
+    if (V_VT(value) == VT_BSTR) return AppendText(document, element, V_BSTR(value));
     if (V_VT(value) == VT_R8) {
-        AppendText(element, DoubleText(V_R8(value), ElementNamed(element)));
+        AppendText(document, element, DoubleText(V_R8(value), ElementNamed(element)));
         return;
     }
     Variant text;
@@ -135,7 +142,13 @@ void SetElementValue(IXMLDOMElement* element, VARIANT* value) {
     if (FAILED(hr))
         XML_FAIL(hr, ElementNamed(element) + L" cannot hold a value of VARIANT type " + TypeNumber(V_VT(value)) +
                          L", which has no text form.");
-    AppendText(element, V_BSTR(&text.v));
+    AppendText(document, element, V_BSTR(&text.v));
+}
+
+}  // namespace
+
+void SetElementValue(IXMLDOMElement* element, VARIANT* value) {
+    AppendValueText(OwnerDocument(element).Get(), element, value);
 }
 
 void GetElementValue(IXMLDOMElement* element, VARIANT* out) {
@@ -178,14 +191,14 @@ void SetElementLongValue(IXMLDOMElement* element, LONG value) {
 void GetElementStringValue(IXMLDOMElement* element, _bstr_t* out) {
     Variant v;
     GetElementValue(element, &v.v);
-    ConvertInPlace(&v.v, VT_BSTR, ElementNamed(element));
+    ConvertInPlace(&v.v, VT_BSTR, [&] { return ElementNamed(element); });
     out->Attach(V_BSTR(&v.v));
     V_VT(&v.v) = VT_EMPTY;
 }
 void GetElementBSTRValue(IXMLDOMElement* element, BSTR* out) {
     Variant v;
     GetElementValue(element, &v.v);
-    ConvertInPlace(&v.v, VT_BSTR, ElementNamed(element));
+    ConvertInPlace(&v.v, VT_BSTR, [&] { return ElementNamed(element); });
     SysFreeString(*out);
     *out = V_BSTR(&v.v);
     V_VT(&v.v) = VT_EMPTY;
@@ -198,15 +211,16 @@ void GetElementIntValue(IXMLDOMElement* element, int* out) {
 void GetElementLongValue(IXMLDOMElement* element, LONG* out) {
     Variant v;
     GetElementValue(element, &v.v);
-    ConvertInPlace(&v.v, VT_I4, ElementNamed(element));
+    ConvertInPlace(&v.v, VT_I4, [&] { return ElementNamed(element); });
     *out = V_I4(&v.v);
 }
 
 // ---- child values ----
 
 void WriteValueElement(IXMLDOMElement* element, const wchar_t* name, VARIANT* value) {
-    ComPtr<IXMLDOMElement> child = NewElement(OwnerDocument(element).Get(), name);
-    SetElementValue(child.Get(), value);
+    ComPtr<IXMLDOMDocument> document = OwnerDocument(element);
+    ComPtr<IXMLDOMElement> child = NewElement(document.Get(), name);
+    AppendValueText(document.Get(), child.Get(), value);
     Append(element, child.Get());
 }
 

@@ -11,6 +11,7 @@
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
 #include "src/base/ActivationScope.h"
+#include "src/xml/ElementScope.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
@@ -67,6 +68,7 @@ private:
                                      VASK_FILE, __LINE__, nullptr);
         try {
             ActivationScope activations;
+            _xml_util::ElementScope scope(element.Get(), load);
             Serialize(element.Get(), load, context);
             return S_OK;
         } catch (const _com_error& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // An element of the real DOM seen through a wrapper that counts the steps its child list and
 // its attribute map take, as a DOM whose lists walk from the start to reach item i does: item i
-// costs i + 1 steps, nextNode one. Everything else goes straight to the real element.
+// costs i + 1 steps, nextNode one; a step from a node to its first child or its next sibling
+// costs one. Everything else goes straight to the real element.
 #include <windows.h>
 #include <msxml2.h>
 
@@ -19,6 +20,8 @@ struct DomSteps {
 // The DOM interfaces have no __uuidof here.
 inline const IID& IidOf(IXMLDOMNodeList*) { return IID_IXMLDOMNodeList; }
 inline const IID& IidOf(IXMLDOMNamedNodeMap*) { return IID_IXMLDOMNamedNodeMap; }
+inline const IID& IidOf(IXMLDOMNode*) { return IID_IXMLDOMNode; }
+inline const IID& IidOf(IXMLDOMElement*) { return IID_IXMLDOMElement; }
 
 template <class List>
 class CountingList : public List {
@@ -73,19 +76,28 @@ public:
     DOM_FORWARD(removeQualifiedItem, (BSTR b, BSTR n, IXMLDOMNode** o), (b, n, o))
 };
 
-class CountingElement : public IXMLDOMElement {
+// A node whose child and sibling steps are counted: get_firstChild and get_nextSibling cost one
+// step each and hand out counted nodes too. The node answers for IXMLDOMNode itself and hands
+// every other interface (IXMLDOMElement, IXMLDOMText) of the real node out uncounted.
+template <class Itf>
+class CountingNodeOf : public Itf {
 public:
-    CountingElement(IXMLDOMElement* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
-    virtual ~CountingElement() = default;
+    CountingNodeOf(Itf* inner, DomSteps* steps, bool deleteWhenReleased)
+        : inner_(inner), steps_(steps), deleteWhenReleased_(deleteWhenReleased) {}
+    virtual ~CountingNodeOf() = default;
 
     STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
         if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IXMLDOMNode) ||
-            IsEqualIID(riid, IID_IXMLDOMElement))
-            return *out = static_cast<IXMLDOMElement*>(this), AddRef(), S_OK;
+            IsEqualIID(riid, IidOf(static_cast<Itf*>(nullptr))))
+            return *out = static_cast<Itf*>(this), AddRef(), S_OK;
         return inner_->QueryInterface(riid, out);
     }
     STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
+    STDMETHODIMP_(ULONG) Release() override {
+        ULONG left = InterlockedDecrement(&refs_);
+        if (!left && deleteWhenReleased_) delete this;
+        return left;
+    }
     ULONG References() const { return static_cast<ULONG>(refs_); }
 
     DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
@@ -104,10 +116,10 @@ public:
         *list = SUCCEEDED(hr) && real ? new CountingList<IXMLDOMNodeList>(real.Get(), steps_) : nullptr;
         return hr;
     }
-    DOM_FORWARD(get_firstChild, (IXMLDOMNode** n), (n))
+    STDMETHODIMP get_firstChild(IXMLDOMNode** node) override { return Step(inner_->get_firstChild(node), node); }
     DOM_FORWARD(get_lastChild, (IXMLDOMNode** n), (n))
     DOM_FORWARD(get_previousSibling, (IXMLDOMNode** n), (n))
-    DOM_FORWARD(get_nextSibling, (IXMLDOMNode** n), (n))
+    STDMETHODIMP get_nextSibling(IXMLDOMNode** node) override { return Step(inner_->get_nextSibling(node), node); }
     STDMETHODIMP get_attributes(IXMLDOMNamedNodeMap** map) override {
         comkit::ComPtr<IXMLDOMNamedNodeMap> real;
         HRESULT hr = inner_->get_attributes(real.Put());
@@ -139,6 +151,32 @@ public:
     DOM_FORWARD(get_prefix, (BSTR* p), (p))
     DOM_FORWARD(get_baseName, (BSTR* n), (n))
     DOM_FORWARD(transformNodeToObject, (IXMLDOMNode* s, VARIANT o), (s, o))
+
+protected:
+    comkit::ComPtr<Itf> inner_;
+
+private:
+    // A node handed out is counted as well.
+    HRESULT Step(HRESULT hr, IXMLDOMNode** node) {
+        ++steps_->count;
+        if (SUCCEEDED(hr) && *node) {
+            IXMLDOMNode* real = *node;
+            *node = new CountingNodeOf<IXMLDOMNode>(real, steps_, true);
+            real->Release();
+        }
+        return hr;
+    }
+
+    DomSteps* steps_;
+    bool deleteWhenReleased_;
+    volatile LONG refs_ = 1;
+};
+
+// The element handed to the code under test; it lives on the test's stack.
+class CountingElement : public CountingNodeOf<IXMLDOMElement> {
+public:
+    CountingElement(IXMLDOMElement* inner, DomSteps* steps) : CountingNodeOf(inner, steps, false) {}
+
     DOM_FORWARD(get_tagName, (BSTR* t), (t))
     DOM_FORWARD(getAttribute, (BSTR n, VARIANT* v), (n, v))
     DOM_FORWARD(setAttribute, (BSTR n, VARIANT v), (n, v))
@@ -148,11 +186,6 @@ public:
     DOM_FORWARD(removeAttributeNode, (IXMLDOMAttribute* a, IXMLDOMAttribute** o), (a, o))
     DOM_FORWARD(getElementsByTagName, (BSTR t, IXMLDOMNodeList** l), (t, l))
     DOM_FORWARD(normalize, (), ())
-
-private:
-    comkit::ComPtr<IXMLDOMElement> inner_;
-    DomSteps* steps_;
-    volatile LONG refs_ = 1;
 };
 
 #undef DOM_FORWARD

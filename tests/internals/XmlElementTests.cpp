@@ -1028,3 +1028,103 @@ TEST_F(XmlTest, ANestedObjectsFailureReachesTheHostWithItsDescription) {
         EXPECT_TRUE(Mentions(description, c.mentioned)) << c.what << ": " << description;
     }
 }
+
+namespace {
+
+// What a circle loaded from an element read of the properties it looks up by name.
+struct LoadedShape {
+    LONG size = -1;
+    std::wstring name;
+    bool visible = true;
+    double radius = -1;
+    bool operator==(const LoadedShape& o) const {
+        return size == o.size && name == o.name && visible == o.visible && radius == o.radius;
+    }
+};
+
+LoadedShape LoadCircle(IXMLDOMElement* element) {
+    ComPtr<ITestCircle> circle = MakeShape<CTestCircle, ITestCircle>();
+    ComPtr<ITPersistXml> persist;
+    circle.As(persist);
+    LoadedShape read;
+    EXPECT_EQ(S_OK, persist->LoadFromXml(element, nullptr));
+    VARIANT_BOOL visible = VARIANT_FALSE;
+    Bstr name;
+    circle->get_Size(&read.size);
+    circle->get_Name(name.Put());
+    circle->get_Visible(&visible);
+    circle->get_Radius(&read.radius);
+    read.name = name.CStr();
+    read.visible = visible != VARIANT_FALSE;
+    return read;
+}
+
+std::wstring Repeated(const wchar_t* child, int count) {
+    std::wstring text;
+    for (int i = 0; i < count; ++i) text += child;
+    return text;
+}
+
+const wchar_t kXsi[] = L"<R xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+
+}  // namespace
+
+TEST_F(XmlTest, EachPropertyIsTheFirstChildElementOfItsName) {
+    // The circle reads Size, Name, Visible, Child, Partner, Data, Radius in that order; a
+    // missing property reads as 0, an empty string or false.
+    struct Case {
+        const char* what;
+        std::wstring children;
+        LoadedShape expected;
+    } cases[] = {
+        {"the writer's order", L"<Size>3</Size><Name>a</Name><Visible>false</Visible><Radius>2.5</Radius>",
+         {3, L"a", false, 2.5}},
+        {"the reverse of the writer's order",
+         L"<Radius>2.5</Radius><Visible>true</Visible><Name>a</Name><Size>3</Size>", {3, L"a", true, 2.5}},
+        {"duplicate names, also of properties passed before they are read",
+         L"<Radius>2</Radius><Size>3</Size><Radius>9</Radius><Name>a</Name><Size>4</Size><Name>b</Name>",
+         {3, L"a", false, 2}},
+        {"properties missing among many other children",
+         Repeated(L"<Other>1</Other>", 200) + L"<Name>a</Name>" + Repeated(L"<Other/>", 200) + L"<Radius>4</Radius>",
+         {0, L"a", false, 4}},
+        {"only child elements of the exact name count",
+         L"text<!--Size--><Wrap><Size>7</Size></Wrap><size>8</size><![CDATA[<Size>9</Size>]]><Size>3</Size>",
+         {3, L"", false, 0}},
+        {"no children", L"", {0, L"", false, 0}},
+    };
+    for (const Case& c : cases) {
+        LoadedShape read = LoadCircle(Parse((kXsi + c.children + L"</R>").c_str()).Get());
+        EXPECT_TRUE(read == c.expected) << c.what << ": Size " << read.size << ", Name '" << read.name << "', Visible "
+                                        << read.visible << ", Radius " << read.radius;
+    }
+}
+
+TEST_F(XmlTest, PropertiesAmongTenThousandChildrenAreFoundInOneWalk) {
+    // Size is missing and the others come last: a walk from the first child per property
+    // would take seven times as many steps.
+    const int count = 10000;
+    ComPtr<IXMLDOMElement> element = Parse(
+        (kXsi + Repeated(L"<Other>1</Other>", count) + L"<Radius>4</Radius><Visible>true</Visible><Name>a</Name></R>")
+            .c_str());
+    DomSteps steps;
+    CountingElement counted(element.Get(), &steps);
+    EXPECT_TRUE(LoadCircle(&counted) == (LoadedShape{0, L"a", true, 4}));
+    EXPECT_LE(steps.count, count + 16) << "each child is stepped to once";
+}
+
+TEST_F(XmlTest, AnElementChangedBetweenTwoLoadsIsReadAsItIsNow) {
+    ComPtr<IXMLDOMElement> element = Parse((std::wstring(kXsi) + L"<Size>3</Size><Name>a</Name></R>").c_str());
+    EXPECT_EQ(3, LoadCircle(element.Get()).size);
+    ComPtr<IXMLDOMNode> first;
+    element->get_firstChild(first.Put());
+    ComPtr<IXMLDOMDocument> owner;
+    element->get_ownerDocument(owner.Put());
+    ComPtr<IXMLDOMElement> size;
+    owner->createElement(_bstr_t(L"Size"), size.Put());
+    size->put_text(_bstr_t(L"5"));
+    VARIANT before;
+    V_VT(&before) = VT_UNKNOWN;
+    V_UNKNOWN(&before) = first.Get();
+    ASSERT_EQ(S_OK, element->insertBefore(size.Get(), before, nullptr));
+    EXPECT_TRUE(LoadCircle(element.Get()) == (LoadedShape{5, L"a", false, 0})) << "the new first Size";
+}
