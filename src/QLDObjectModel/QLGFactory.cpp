@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupTree.h"
 #include "src/grouptree/GroupTreeNode.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
@@ -40,12 +42,8 @@ VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_F
 
 }  // namespace
 
-const comkit::InterfaceEntry CQLGFactory::kInterfaces[] = {
-    comkit::Expose<CQLGFactory, ITMWQLGFactory>(),
-    comkit::Expose<CQLGFactory, IDispatch, ITMWQLGFactory>(),
-    comkit::Expose<CQLGFactory, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CQLGFactory::kInterfaces =
+    InterfaceTable<CQLGFactory, ITMWQLGFactory, comkit::Via<IDispatch, ITMWQLGFactory>, ISupportErrorInfo>::kEntries;
 
 CQLGFactory::CQLGFactory() = default;
 
@@ -59,6 +57,7 @@ STDMETHODIMP CQLGFactory::GetGroupTree(VARIANT qlgData, ITMWGroupTree** ppGroupT
     *ppGroupTree = nullptr;
     return COM_BOUNDARY([&]() -> HRESULT {
         // Nothing of an earlier call carries over: each tree has its own nodes and records.
+        ActivationScope activations;
         ClearParseState();
         ReleaseArena();
         arena_ = StringArena::Create();

@@ -2,20 +2,16 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/overriddenbits.h"
 #include "src/shapes/xmlproperties.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeBorder::kInterfaces[] = {
-    comkit::Expose<CRuntimeBorder, ITMWRuntimeBorder>(),
-    comkit::Expose<CRuntimeBorder, IDispatch, ITMWRuntimeBorder>(),
-    comkit::Expose<CRuntimeBorder, ITPersistXml>(),
-    comkit::Expose<CRuntimeBorder, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeBorder, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeBorder::kInterfaces =
+    InterfaceTable<CRuntimeBorder, ITMWRuntimeBorder, comkit::Via<IDispatch, ITMWRuntimeBorder>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
@@ -61,7 +57,8 @@ STDMETHODIMP CRuntimeBorder::IsPropertyOverridden(MwOverriddenPropertyEnum Prope
     return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
 }
 
-HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                      CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWRuntimeBorder;

@@ -2,25 +2,23 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/xmlproperties.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeTabStop::kInterfaces[] = {
-    comkit::Expose<CRuntimeTabStop, ITMWTabStop>(),
-    comkit::Expose<CRuntimeTabStop, IDispatch, ITMWTabStop>(),
-    comkit::Expose<CRuntimeTabStop, ITPersistXml>(),
-    comkit::Expose<CRuntimeTabStop, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeTabStop::kInterfaces =
+    InterfaceTable<CRuntimeTabStop, ITMWTabStop, ITPersistXml, comkit::Via<IDispatch, ITMWTabStop>,
+                   ITMWObject>::kEntries;
 
 STDMETHODIMP CRuntimeTabStop::get_XOffset(LONG* pVal) { return GetValue(xOffset_, pVal); }
 STDMETHODIMP CRuntimeTabStop::put_XOffset(LONG newVal) { return SetValue(xOffset_, newVal); }
 STDMETHODIMP CRuntimeTabStop::get_Alignment(QvAlignmentEnum* pVal) { return GetValue(alignment_, pVal); }
 STDMETHODIMP CRuntimeTabStop::put_Alignment(QvAlignmentEnum newVal) { return SetValue(alignment_, newVal); }
 
-HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                       CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWTabStop;

@@ -18,7 +18,7 @@ public:
 
 protected:
     // The common properties, in order; the other element must already be of class Main.
-    HRESULT CopyOrCompareElement(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareElement(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyCompare<Main>(other, deep, result, mode)
             .Value(kind_, &Main::get_Kind, &Main::put_Kind)
             .Object(fontColor_.Get(), &Main::get_FontColor, &Main::put_FontColor)

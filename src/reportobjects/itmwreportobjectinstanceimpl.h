@@ -64,7 +64,7 @@ inline bool AreObjectsEqualThroughObject(IUnknown* a, IUnknown* b) {
 template <class I>
 class CopyCompareWalk {
 public:
-    CopyCompareWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode)
+    CopyCompareWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode)
         : steps_(other, deep, result, mode), other_(other), deep_(deep), result_(result), mode_(mode) {}
 
     bool Done() const { return FAILED(hr_) || steps_.Done(); }
@@ -137,7 +137,7 @@ private:
     I* other_;
     VARIANT_BOOL deep_;
     VARIANT_BOOL* result_;
-    int mode_;
+    CopyOrCompareMode mode_;
     HRESULT hr_ = S_OK;
 };
 
@@ -390,7 +390,8 @@ protected:
 
     // The record's part of the class routine: the other object comes through the record's
     // interface; S_OK with *result VARIANT_FALSE ends a compare.
-    HRESULT CopyOrCompareRecord(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareRecord(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                CopyOrCompareMode mode) {
         CopyCompareWalk<ITMWReportObjectInstance> walk(other, deep, result, mode);
         WalkRecord(walk);
         return walk.Result();
@@ -411,7 +412,7 @@ protected:
     }
 
     // True when the walk should stop: a failure, or a difference in a compare.
-    static bool Stopped(HRESULT hr, VARIANT_BOOL* result, int mode) {
+    static bool Stopped(HRESULT hr, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return FAILED(hr) || (mode == kCompare && *result == VARIANT_FALSE);
     }
 
@@ -519,7 +520,7 @@ private:
 // class's top layer.
 template <class Main, class Layer>
 HRESULT CopyOrCompareAs(Layer* self, ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                        int mode) {
+                        CopyOrCompareMode mode) {
     comkit::ComPtr<Main> main;
     HRESULT hr = BeginCopyOrCompare<Main>(other, main, result, mode);
     if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
@@ -538,11 +539,10 @@ class ReportObjectInstanceClass : public comkit::ObjectRoot,
                                   public comkit::SupportErrorInfoFor<Main>,
                                   public Cloneable<T, Layer, ITMWReportObjectInstance>,
                                   public ITMWObjectImpl<T, ITMWReportObjectInstance>,
-                                  public CloneableUtil,
                                   public ITXmlSerializableImpl<T> {
 public:
     HRESULT CopyOrCompare(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override {
+                          CopyOrCompareMode mode) override {
         return CopyOrCompareAs<Main>(static_cast<T*>(this), other, deep, result, mode);
     }
 

@@ -1,9 +1,6 @@
 // The toolbar from JScript: exact HRESULTs of InsertToolbarAt, the name search, a walk over
 // the merged controls, and partner cycles. Names and the other plain-wide-string texts cannot
 // be set from a script: the C++ suite covers them.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var E_FAIL = 0x80004005, E_INVALIDARG = 0x80070057;
 
 function button(width) {
