@@ -185,13 +185,13 @@ protected:
     ~ErrorInfoPublisher() = default;
 };
 
-// ISupportErrorInfo answering S_OK for the main interface, and for the interfaces whose
-// template among the object's bases is an ErrorInfoPublisher for them.
-template <class Main>
+// ISupportErrorInfo answering S_OK for the main interface and any further ones named, and for
+// the interfaces whose template among the object's bases is an ErrorInfoPublisher for them.
+template <class Main, class... Also>
 class SupportErrorInfoFor : public ISupportErrorInfo {
 public:
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID riid) override {
-        if (IsEqualIID(riid, __uuidof(Main))) return S_OK;
+        if (IsEqualIID(riid, __uuidof(Main)) || (IsEqualIID(riid, __uuidof(Also)) || ...)) return S_OK;
         const auto* publisher = dynamic_cast<const ErrorInfoPublisher*>(this);
         return publisher && publisher->PublishesErrorInfo(riid) ? S_OK : S_FALSE;
     }

@@ -39,7 +39,7 @@ BOOL CQLDFontColor::CreateObject(ITMWRuntimeFontColor** out) const {
     CY size;
     size.int64 = static_cast<LONGLONG>(static_cast<ULONG>(size_));
     fontObject->WriteRecord({size, static_cast<SHORT>(weight_ & 0xFFFF), static_cast<SHORT>(charset_),
-                             qld::Bit(style_, 1), qld::Bit(style_, 2), qld::Bit(style_, 3)});
+                             weight_ >= FW_BOLD, qld::Bit(style_, 1), qld::Bit(style_, 2), qld::Bit(style_, 3)});
 
     comkit::ComObject<CRuntimeFontColor>* colorObject = nullptr;
     THROW_IF_FAILED(comkit::ComObject<CRuntimeFontColor>::Create(&colorObject));

@@ -171,7 +171,7 @@ void CRuntimeFont::WriteRecord(const Record& record) {
     italic_ = record.italic;
     underline_ = record.underline;
     strikethrough_ = record.strikethrough;
-    bold_ = record.weight >= kBoldWeight;
+    bold_ = record.bold;
 }
 
 // A failed allocation keeps the old name.

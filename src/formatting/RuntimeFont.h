@@ -59,6 +59,7 @@ public:
         CY size;
         SHORT weight;
         SHORT charset;
+        bool bold;  // from the record's whole weight, of which Weight holds only the low 16 bits
         bool italic;
         bool underline;
         bool strikethrough;

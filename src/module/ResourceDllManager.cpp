@@ -65,9 +65,11 @@ DWORD PackResourceVersion(const wchar_t* text) {
     for (int read = 0; read < 5; ++read) {
         p += std::wcsspn(p, separators);
         if (!*p) break;
-        // Leading digits only; a token without them counts as 0.
-        long value = std::wcstol(p, nullptr, 10);
-        if (value < 0 || value > 255) return 0;
+        // Leading digits only: a sign or any other start makes the token 0.
+        DWORD value = 0;
+        for (const wchar_t* digit = p; *digit >= L'0' && *digit <= L'9' && value <= 255; ++digit)
+            value = value * 10 + static_cast<DWORD>(*digit - L'0');
+        if (value > 255) return 0;
         if (read < 4) parts[read] = static_cast<DWORD>(value);
         p += std::wcscspn(p, separators);
     }

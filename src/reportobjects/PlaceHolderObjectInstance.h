@@ -1,6 +1,8 @@
 #pragma once
 // A placeholder: a rectangle of a page with a tool-tip and no content of its own. It has no
 // class factory; the page reader, Clone and the XML road make it through its creation function.
+// It stands among a page's report objects without offering their common interface, but says,
+// as they do, that the common interface carries error objects.
 #include <msxml2.h>
 
 #include "comkit/Dispatch.h"
@@ -13,7 +15,7 @@
 #include "vellumark_internal.h"
 
 class CPlaceHolderObjectInstance
-    : public comkit::SupportErrorInfoFor<ITMWPlaceHolderObjectInstance>,
+    : public comkit::SupportErrorInfoFor<ITMWPlaceHolderObjectInstance, ITMWReportObjectInstance>,
       public ITMWPlaceHolderObjectInstanceEx,
       public ITXmlSerializableImpl<CPlaceHolderObjectInstance>,
       public Cloneable<CPlaceHolderObjectInstance, comkit::DualInterface<ITMWPlaceHolderObjectInstance>,

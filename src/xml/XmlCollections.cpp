@@ -19,8 +19,8 @@ void CXmlSerializableVector::LoadItem(IXMLDOMElement* element, ITPersistXmlConte
     if (object && FAILED(object->QueryInterface(itemInterface_, item.PutVoid()))) {
         comkit::Bstr typeName;
         object->GetTypeName(typeName.Put());
-        XML_FAIL(E_NOINTERFACE, std::wstring(L"An item element holds a '") + typeName.CStr() +
-                                L"', which this collection cannot hold.");
+        XML_FAIL(E_NOINTERFACE, L"An item element holds a " + Quoted(typeName.CStr()) +
+                                L", which this collection cannot hold.");
     }
     items_.push_back(item);
 }

@@ -136,7 +136,7 @@ namespace {
 
 bool CreateOwnObjectWith(comkit::CreatorFn create, const wchar_t* typeName, ITPersistXml** out) {
     HRESULT hr = create(nullptr, IID_ITPersistXml, reinterpret_cast<void**>(out));
-    if (hr == E_NOINTERFACE) XML_FAIL(hr, std::wstring(L"The class '") + typeName + L"' cannot be loaded from XML.");
+    if (hr == E_NOINTERFACE) XML_FAIL(hr, L"The class " + Quoted(typeName) + L" cannot be loaded from XML.");
     Check(hr);
     return true;
 }
@@ -177,11 +177,12 @@ void CreateObjectFromProgID(const wchar_t* typeName, const wchar_t* version, REF
     if (!IsNullOrEmpty(version)) progId += std::wstring(L".") + version;
     CLSID clsid;
     HRESULT hr = ActivationScope::ClassIdFromProgId(progId.c_str(), &clsid);
-    if (FAILED(hr)) XML_FAIL(hr, L"No class is registered as '" + progId + L"', the type that the XML names.");
+    if (FAILED(hr))
+        XML_FAIL(hr, L"No class is registered as " + Quoted(progId.c_str()) + L", the type that the XML names.");
     // A document must not be able to load arbitrary code into the host: other types need the host's factory.
     if (!IsLoadableOutsideClass(clsid))
-        XML_FAIL(E_ACCESSDENIED, L"The XML names the type '" + progId +
-                                 L"', which is neither a class of this library nor one of its components; "
+        XML_FAIL(E_ACCESSDENIED, L"The XML names the type " + Quoted(progId.c_str()) +
+                                 L", which is neither a class of this library nor one of its components; "
                                  L"a host that stores other classes supplies an object factory.");
     Check(ActivationScope::CreateInstance(
         clsid, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER, riid, out));

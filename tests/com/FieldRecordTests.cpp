@@ -264,6 +264,40 @@ TEST_F(FieldRecords, IndexesIntoTheFactorysLists) {
     }
 }
 
+// Weight keeps the low 16 bits of the record's 32-bit weight; Bold is read from all of it.
+TEST_F(FieldRecords, TheFontColourRecordsWeightGivesWeightAndBold) {
+    const struct {
+        uint32_t weight;
+        SHORT expectedWeight;
+        VARIANT_BOOL expectedBold;
+    } cases[] = {
+        {400, 400, VARIANT_FALSE},     {699, 699, VARIANT_FALSE},         {700, 700, VARIANT_TRUE},
+        {0x10190, 400, VARIANT_TRUE},  {0x10000, 0, VARIANT_TRUE},        {0x102BC, 700, VARIANT_TRUE},
+        {0xFFFF, -1, VARIANT_TRUE},    {0, 0, VARIANT_FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weight);
+        FieldInstanceRecord shared;
+        shared.fontColor = 0;
+        MinimalPage p = FieldPage({shared});
+        p.fontColor.weight = c.weight;
+        ComPtr<ITMWFieldObjectInstance> field = FieldOf(p);
+        ASSERT_TRUE(field);
+        ComPtr<ITMWRuntimeFontColor> fontColor;
+        ASSERT_EQ(S_OK, field->get_FontColor(fontColor.Put()));
+        ASSERT_TRUE(fontColor);
+        ComPtr<ITMWFont> font;
+        ASSERT_EQ(S_OK, fontColor->get_Font(font.Put()));
+        ASSERT_TRUE(font);
+        SHORT weight = 12345;
+        VARIANT_BOOL bold = 2;
+        EXPECT_EQ(S_OK, font->get_Weight(&weight));
+        EXPECT_EQ(S_OK, font->get_Bold(&bold));
+        EXPECT_EQ(c.expectedWeight, weight);
+        EXPECT_EQ(c.expectedBold, bold);
+    }
+}
+
 TEST_F(FieldRecords, TheObjectFormatGivesAlignmentsRotationAndStyleSheet) {
     MinimalPage p = FieldPage({FieldInstanceRecord{}});
     p.objectFormat.horizontalAlignment = 3;

@@ -64,6 +64,82 @@ HRESULT PutProperty(IDispatch* object, const wchar_t* name, const VARIANT& value
     return object->Invoke(IdOf(object, name), IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
 }
 
+// The property setter named, looked up in a vtable interface's type information and then in its
+// bases: its slot's byte offset and its parameter's type.
+struct Setter {
+    bool found = false;
+    SHORT offset = 0;
+    VARTYPE parameter = VT_EMPTY;
+};
+
+Setter FindSetter(ITypeInfo* vtable, const wchar_t* name) {
+    Setter setter;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    MEMBERID id = MEMBERID_NIL;
+    TYPEATTR* attr = nullptr;
+    if (FAILED(vtable->GetTypeAttr(&attr))) return setter;
+    if (SUCCEEDED(vtable->GetIDsOfNames(names, 1, &id))) {
+        for (UINT i = 0; i < attr->cFuncs && !setter.found; ++i) {
+            FUNCDESC* f = nullptr;
+            if (FAILED(vtable->GetFuncDesc(i, &f))) continue;
+            if (f->memid == id && f->invkind == INVOKE_PROPERTYPUT && f->cParams == 1) {
+                setter = {true, f->oVft, f->lprgelemdescParam[0].tdesc.vt};
+            }
+            vtable->ReleaseFuncDesc(f);
+        }
+    }
+    if (!setter.found && attr->cImplTypes > 0) {
+        HREFTYPE ref = 0;
+        ComPtr<ITypeInfo> base;
+        if (SUCCEEDED(vtable->GetRefTypeOfImplType(0, &ref)) && SUCCEEDED(vtable->GetRefTypeInfo(ref, base.Put())))
+            setter = FindSetter(base.Get(), name);
+    }
+    vtable->ReleaseTypeAttr(attr);
+    return setter;
+}
+
+// The vtable half of a dual interface's type information; null when it has none.
+ComPtr<ITypeInfo> VtableHalf(ITypeInfo* dispatch) {
+    ComPtr<ITypeInfo> vtable;
+    HREFTYPE ref = 0;
+    if (!dispatch || FAILED(dispatch->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref)) ||
+        FAILED(dispatch->GetRefTypeInfo(ref, vtable.Put())))
+        return nullptr;
+    return vtable;
+}
+
+// The vtable half of an object's dual interface, and that interface's identifier.
+ComPtr<ITypeInfo> VtableInfoOf(IDispatch* object, IID* iid) {
+    ComPtr<ITypeInfo> dispatch;
+    if (FAILED(object->GetTypeInfo(0, 0, dispatch.Put()))) return nullptr;
+    ComPtr<ITypeInfo> vtable = VtableHalf(dispatch.Get());
+    if (!vtable) return nullptr;
+    TYPEATTR* attr = nullptr;
+    if (FAILED(vtable->GetTypeAttr(&attr))) return nullptr;
+    *iid = attr->guid;
+    vtable->ReleaseTypeAttr(attr);
+    return vtable;
+}
+
+// A plain-wide-string setter, which automation cannot call, called the way a host compiled
+// against the type library calls it: through the vtable slot that the type information gives.
+HRESULT PutText(IDispatch* object, const wchar_t* name, const wchar_t* text) {
+    IID iid{};
+    ComPtr<ITypeInfo> vtable = VtableInfoOf(object, &iid);
+    if (!vtable) return E_FAIL;
+    Setter setter = FindSetter(vtable.Get(), name);
+    EXPECT_TRUE(setter.found) << name;
+    EXPECT_EQ(VT_LPWSTR, setter.parameter) << name;
+    if (!setter.found || setter.parameter != VT_LPWSTR) return E_FAIL;
+    ComPtr<IUnknown> itf;
+    HRESULT hr = object->QueryInterface(iid, itf.PutVoid());
+    if (FAILED(hr)) return hr;
+    using Put = HRESULT(STDMETHODCALLTYPE*)(IUnknown*, LPWSTR);
+    void** slots = *reinterpret_cast<void***>(itf.Get());
+    Put put = reinterpret_cast<Put>(slots[setter.offset / static_cast<SHORT>(sizeof(void*))]);
+    return put(itf.Get(), const_cast<LPWSTR>(text));
+}
+
 VARIANT GetProperty(IDispatch* object, const wchar_t* name) {
     VARIANT result;
     VariantInit(&result);
@@ -114,6 +190,11 @@ struct Value {
     }
     bool operator==(const Value& o) const { return VarCmp(const_cast<VARIANT*>(&v), const_cast<VARIANT*>(&o.v), 0, 0) == VARCMP_EQ; }
 };
+
+// Texts through their vtable setters, every other value late-bound.
+HRESULT Put(IDispatch* object, const wchar_t* name, const Value& value) {
+    return V_VT(&value.v) == VT_BSTR ? PutText(object, name, V_BSTR(&value.v)) : PutProperty(object, name, value.v);
+}
 
 VARIANT_BOOL EqualsOf(ITMWToolbarControlBase* a, ITMWToolbarControlBase* b) {
     VARIANT_BOOL equal = 2;
@@ -243,6 +324,34 @@ TEST(Toolbar, FindElementWithNameGivesTheFirstExactMatchOrMinusOne) {
     EXPECT_EQ(1, index);
 }
 
+TEST(Toolbar, ValueTextsPairEachSizeWithItsUnit) {
+    using Size = HRESULT (STDMETHODCALLTYPE ITMWToolbar::*)(double);
+    using Unit = HRESULT (STDMETHODCALLTYPE ITMWToolbar::*)(LPWSTR);
+    using Text = HRESULT (STDMETHODCALLTYPE ITMWToolbar::*)(BSTR*);
+    const struct {
+        Size putSize;
+        double size;
+        Unit putUnit;
+        const wchar_t* unit;
+        Text text;
+        const wchar_t* expected;
+    } cases[] = {
+        {&ITMWToolbar::put_Width, -5, &ITMWToolbar::put_WidthUnit, L"", &ITMWToolbar::GetWidthAndUnit, L"-5.0"},
+        {&ITMWToolbar::put_Width, 640, &ITMWToolbar::put_WidthUnit, L"px", &ITMWToolbar::GetWidthAndUnit, L"640.0px"},
+        {&ITMWToolbar::put_Height, 1.26, &ITMWToolbar::put_HeightUnit, L"em", &ITMWToolbar::GetHeightAndUnit,
+         L"1.3em"},
+        {&ITMWToolbar::put_Top, 0.04, &ITMWToolbar::put_TopUnit, L"px", &ITMWToolbar::GetTopAndUnit, L"0.0px"},
+        {&ITMWToolbar::put_Left, 12, &ITMWToolbar::put_LeftUnit, L"pt", &ITMWToolbar::GetLeftAndUnit, L"12.0pt"},
+        {&ITMWToolbar::put_Left, 1, &ITMWToolbar::put_LeftUnit, nullptr, &ITMWToolbar::GetLeftAndUnit, L"1.0"},
+    };
+    for (const auto& c : cases) {
+        ComPtr<ITMWToolbar> toolbar = test::Create<ITMWToolbar>(CLSID_Toolbar);
+        ASSERT_EQ(S_OK, (toolbar.Get()->*c.putSize)(c.size));
+        ASSERT_EQ(S_OK, (toolbar.Get()->*c.putUnit)(const_cast<LPWSTR>(c.unit)));
+        EXPECT_EQ(c.expected, TextOf(c.text, toolbar.Get()));
+    }
+}
+
 TEST(Toolbar, AnswersItsInterfacesButIsNoObjectOfTheModel) {
     ComPtr<ITMWToolbar> toolbar = test::Create<ITMWToolbar>(CLSID_Toolbar);
     ComPtr<ISupportErrorInfo> errors;
@@ -335,10 +444,68 @@ TEST(ToolbarControls, FlagsAndNumbersFollowTheirRules) {
     };
     for (const auto& c : cases) {
         ComPtr<IDispatch> control = test::Create<IDispatch>(*c.clsid);
-        ASSERT_EQ(S_OK, PutProperty(control.Get(), c.property, c.put.v)) << c.property;
+        ASSERT_EQ(S_OK, Put(control.Get(), c.property, c.put)) << c.property;
         Value read(GetProperty(control.Get(), c.property));
         EXPECT_EQ(V_VT(&c.expected.v), V_VT(&read.v)) << c.property;
         EXPECT_TRUE(read == c.expected) << c.property;
+    }
+}
+
+// The toolbar model's text setters that take a plain wide string, by class and property.
+const struct TextSetter {
+    const CLSID* clsid;
+    const wchar_t* property;
+} kTextSetters[] = {
+    {&CLSID_Toolbar, L"LeftUnit"},
+    {&CLSID_Toolbar, L"TopUnit"},
+    {&CLSID_Toolbar, L"WidthUnit"},
+    {&CLSID_Toolbar, L"HeightUnit"},
+    {&CLSID_ToolbarLabelControl, L"Name"},
+    {&CLSID_ToolbarLabelControl, L"WidthUnit"},
+    {&CLSID_ToolbarLabelControl, L"HeightUnit"},
+    {&CLSID_ToolbarLabelControl, L"Action"},
+    {&CLSID_ToolbarLabelControl, L"DisplayName"},
+    {&CLSID_ToolbarLabelControl, L"ImageName"},
+    {&CLSID_ToolbarLabelControl, L"StyleClassName"},
+    {&CLSID_ToolbarLabelControl, L"LabelText"},
+    {&CLSID_ToolbarButtonControl, L"FlyOverImage"},
+    {&CLSID_ToolbarButtonControl, L"Target"},
+    {&CLSID_ToolbarButtonControl, L"TextValue"},
+    {&CLSID_ToolbarButtonControl, L"Tooltip"},
+    {&CLSID_ToolbarComboBoxControl, L"ClientSidePrefix"},
+    {&CLSID_ToolbarComboBoxControl, L"ClientSideSuffix"},
+    {&CLSID_ToolbarTextBoxControl, L"DefaultText"},
+    {&CLSID_ToolbarListItem, L"DisplayName"},
+    {&CLSID_ToolbarListItem, L"Value"},
+};
+
+std::wstring TextProperty(IDispatch* object, const wchar_t* name) {
+    Value read(GetProperty(object, name));
+    return V_VT(&read.v) == VT_BSTR && V_BSTR(&read.v) ? V_BSTR(&read.v) : L"";
+}
+
+TEST(ToolbarTexts, EverySetterCopiesUpToTheFirstNulAndNullEmpties) {
+    for (const TextSetter& t : kTextSetters) {
+        SCOPED_TRACE(std::string(t.property, t.property + wcslen(t.property)));
+        ComPtr<IDispatch> object = test::Create<IDispatch>(*t.clsid);
+        ASSERT_TRUE(object);
+        wchar_t given[] = L"ab\0cd";
+        ASSERT_EQ(S_OK, PutText(object.Get(), t.property, given));
+        given[0] = L'x';
+        EXPECT_EQ(L"ab", TextProperty(object.Get(), t.property)) << "a copy, up to the first NUL";
+        ASSERT_EQ(S_OK, PutText(object.Get(), t.property, nullptr));
+        EXPECT_EQ(L"", TextProperty(object.Get(), t.property));
+    }
+}
+
+// Automation has no plain wide string to pass: a late-bound put fails and changes nothing.
+TEST(ToolbarTexts, ALateBoundPutCannotReachThem) {
+    for (const TextSetter& t : kTextSetters) {
+        SCOPED_TRACE(std::string(t.property, t.property + wcslen(t.property)));
+        ComPtr<IDispatch> object = test::Create<IDispatch>(*t.clsid);
+        ASSERT_EQ(S_OK, PutText(object.Get(), t.property, L"kept"));
+        EXPECT_EQ(DISP_E_BADVARTYPE, PutProperty(object.Get(), t.property, Value::Text(L"new").v));
+        EXPECT_EQ(L"kept", TextProperty(object.Get(), t.property));
     }
 }
 
@@ -551,7 +718,7 @@ TEST(ToolbarControlClones, CloneKeepsEveryPropertyAndEqualsComparesItsSet) {
         ComPtr<ITMWToolbarControlBase> source = test::Create<ITMWToolbarControlBase>(*c.clsid);
         ComPtr<IDispatch> sourceDispatch;
         source.As(sourceDispatch);
-        ASSERT_EQ(S_OK, PutProperty(sourceDispatch.Get(), c.property, c.value.v));
+        ASSERT_EQ(S_OK, Put(sourceDispatch.Get(), c.property, c.value));
         ComPtr<ITMWToolbarControlBase> clone;
         ASSERT_EQ(S_OK, source->Clone(VARIANT_TRUE, clone.Put()));
         ComPtr<IDispatch> cloneDispatch;
@@ -559,7 +726,7 @@ TEST(ToolbarControlClones, CloneKeepsEveryPropertyAndEqualsComparesItsSet) {
         EXPECT_TRUE(Value(GetProperty(cloneDispatch.Get(), c.property)) == c.value);
         EXPECT_EQ(VARIANT_TRUE, EqualsOf(source.Get(), clone.Get()));
 
-        ASSERT_EQ(S_OK, PutProperty(cloneDispatch.Get(), c.property, c.other.v));
+        ASSERT_EQ(S_OK, Put(cloneDispatch.Get(), c.property, c.other));
         EXPECT_EQ(c.compared ? VARIANT_FALSE : VARIANT_TRUE, EqualsOf(source.Get(), clone.Get()));
     }
 }
@@ -858,6 +1025,51 @@ TEST(GridContent, RefusesToBeAggregated) {
 
 // --- Type library --------------------------------------------------------------------------
 
+TEST(ToolbarTypeLibrary, TextSettersTakeAPlainWideStringOrABstrAsPublished) {
+    ComPtr<ITypeLib> lib;
+    ASSERT_EQ(S_OK, LoadRegTypeLib(LIBID_VELLUMARKLib, 14, 0, 0, lib.Put()));
+    const struct {
+        const IID* iid;
+        const wchar_t* property;
+        VARTYPE parameter;
+    } cases[] = {
+        {&IID_ITMWToolbar, L"LeftUnit", VT_LPWSTR},
+        {&IID_ITMWToolbar, L"TopUnit", VT_LPWSTR},
+        {&IID_ITMWToolbar, L"WidthUnit", VT_LPWSTR},
+        {&IID_ITMWToolbar, L"HeightUnit", VT_LPWSTR},
+        {&IID_ITMWToolbar, L"StyleClassName", VT_BSTR},
+        {&IID_ITMWToolbar, L"VerticalAlignment", VT_BSTR},
+        {&IID_ITMWToolbar, L"Name", VT_BSTR},
+        {&IID_ITMWToolbarControlBase, L"Name", VT_LPWSTR},
+        {&IID_ITMWToolbarControlBase, L"WidthUnit", VT_LPWSTR},
+        {&IID_ITMWToolbarControlBase, L"HeightUnit", VT_LPWSTR},
+        {&IID_ITMWToolbarControlBase, L"Action", VT_LPWSTR},
+        {&IID_ITMWToolbarControlBase, L"DisplayName", VT_LPWSTR},
+        {&IID_ITMWToolbarControlBase, L"ImageName", VT_LPWSTR},
+        {&IID_ITMWToolbarControlBase, L"StyleClassName", VT_LPWSTR},
+        {&IID_ITMWToolbarButtonControl, L"FlyOverImage", VT_LPWSTR},
+        {&IID_ITMWToolbarButtonControl, L"Target", VT_LPWSTR},
+        {&IID_ITMWToolbarButtonControl, L"TextValue", VT_LPWSTR},
+        {&IID_ITMWToolbarButtonControl, L"Tooltip", VT_LPWSTR},
+        {&IID_ITMWToolbarComboBoxControl, L"ClientSidePrefix", VT_LPWSTR},
+        {&IID_ITMWToolbarComboBoxControl, L"ClientSideSuffix", VT_LPWSTR},
+        {&IID_ITMWToolbarLabelControl, L"LabelText", VT_LPWSTR},
+        {&IID_ITMWToolbarTextBoxControl, L"DefaultText", VT_LPWSTR},
+        {&IID_ITMWToolbarListItem, L"DisplayName", VT_LPWSTR},
+        {&IID_ITMWToolbarListItem, L"Value", VT_LPWSTR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property, c.property + wcslen(c.property)));
+        ComPtr<ITypeInfo> info;
+        ASSERT_EQ(S_OK, lib->GetTypeInfoOfGuid(*c.iid, info.Put()));
+        ComPtr<ITypeInfo> vtable = VtableHalf(info.Get());
+        ASSERT_TRUE(vtable);
+        Setter setter = FindSetter(vtable.Get(), c.property);
+        ASSERT_TRUE(setter.found);
+        EXPECT_EQ(c.parameter, setter.parameter);
+    }
+}
+
 TEST(ToolbarTypeLibrary, MembersSitInTheirSlotsWithTheirIds) {
     ComPtr<ITypeLib> lib;
     ASSERT_EQ(S_OK, LoadRegTypeLib(LIBID_VELLUMARKLib, 14, 0, 0, lib.Put()));
@@ -881,10 +1093,8 @@ TEST(ToolbarTypeLibrary, MembersSitInTheirSlotsWithTheirIds) {
         SCOPED_TRACE(std::string(c.member, c.member + wcslen(c.member)));
         ComPtr<ITypeInfo> info;
         ASSERT_EQ(S_OK, lib->GetTypeInfoOfGuid(*c.iid, info.Put()));
-        HREFTYPE ref = 0;
-        ComPtr<ITypeInfo> vtable;
-        ASSERT_EQ(S_OK, info->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref));
-        ASSERT_EQ(S_OK, info->GetRefTypeInfo(ref, vtable.Put()));
+        ComPtr<ITypeInfo> vtable = VtableHalf(info.Get());
+        ASSERT_TRUE(vtable);
         LPOLESTR name = const_cast<LPOLESTR>(c.member);
         MEMBERID id = 0;
         ASSERT_EQ(S_OK, vtable->GetIDsOfNames(&name, 1, &id));

@@ -83,7 +83,7 @@ TEST(PlaceHolderTest, HasNoClassFactoryAndNoReportObjectInterface) {
     ComPtr<ISupportErrorInfo> support;
     ASSERT_EQ(S_OK, holder.As(support));
     EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(IID_ITMWPlaceHolderObjectInstance));
-    EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(IID_ITMWReportObjectInstance));
+    EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(IID_ITMWReportObjectInstance)) << "as every report object";
     EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(IID_ITMWPlaceHolderObjectInstanceEx));
 
     LONG value = -1;

@@ -27,7 +27,10 @@ TEST(ResourceVersionTest, FourNumbersArePackedFromTheHighestByteDown) {
         {L"a,2", 0x00020000},
         {L"7b, 8\t9\n10", 0x0708090A},
         {L",,255,,,0", 0xFF000000},
-        {L"1,-1", 0},
+        {L"1,-1", 0x01000000},  // a sign is no digit: the token counts as 0
+        {L"+5,-5,6", 0x00000600},
+        {L"1,00000000000000000000007", 0x01070000},
+        {L"1,99999999999999999999", 0},
         {L"", 0},
         {nullptr, 0},
     };

@@ -1,7 +1,9 @@
 ' The toolbar, its controls and the grid content from VBScript: value texts, name search,
 ' the property rules of the controls, clones and partners. VBScript reports E_INVALIDARG as 5
 ' and E_FAIL as its raw HRESULT. A script's 1 reaches a VARIANT_BOOL property as True, so the
-' rules for other nonzero values are the C++ suite's.
+' rules for other nonzero values are the C++ suite's. The text setters that take a plain wide
+' string (units, the controls' and list items' texts) cannot be called from a script: the C++
+' suite covers them.
 Option Explicit
 
 Const INVALID_ARGUMENT = 5
@@ -20,11 +22,6 @@ Sub Check(name, actual, expected)
         WScript.Echo "FAIL " & name & ": got " & actual & ", expected " & expected
     End If
 End Sub
-
-Function NewControl(kind, name)
-    Set NewControl = CreateObject("Marrowind." & kind)
-    NewControl.Name = name
-End Function
 
 ' The Err.Number of InsertToolbarAt (0 when it was accepted).
 Function InsertError(toolbar, index, controls)
@@ -49,24 +46,20 @@ For Each progId In Array("Marrowind.Toolbar", "Marrowind13.Toolbar.1")
     Check progId & " no Controls", t.Controls Is Nothing, True
 Next
 
-' Value texts follow the current value and unit.
+' Value texts follow the current value.
 Set t = CreateObject("Marrowind.Toolbar")
-t.WidthUnit = ""
-Check "empty unit", t.GetWidthAndUnit(), "800.0"
 t.Width = -5
-Check "negative width", t.GetWidthAndUnit(), "-5.0"
-t.WidthUnit = "px"
+Check "negative width", t.GetWidthAndUnit(), "-5.0px"
 t.Width = 640
 Check "width 640", t.GetWidthAndUnit(), "640.0px"
-t.HeightUnit = "em"
 t.Height = 1.26
-Check "height in em", t.GetHeightAndUnit(), "1.3em"
+Check "height rounds to one decimal", t.GetHeightAndUnit(), "1.3px"
 t.Top = 0.04
 Check "top rounds to one decimal", t.GetTopAndUnit(), "0.0px"
 
 ' InsertToolbarAt needs a collection of its own first.
 Set others = CreateObject("Marrowind.ToolbarControls")
-others.Add NewControl("ToolbarLabelControl", "label")
+others.Add CreateObject("Marrowind.ToolbarLabelControl")
 Check "insert without a collection", InsertError(t, 0, others), &H80004005
 Set t.Controls = CreateObject("Marrowind.ToolbarControls")
 Check "insert at -1", InsertError(t, -1, others), INVALID_ARGUMENT
@@ -74,22 +67,17 @@ Check "insert past the end", InsertError(t, 1, others), INVALID_ARGUMENT
 Check "nothing inserted", t.Controls.Count, 0
 Check "insert at the end", InsertError(t, 0, others), 0
 Check "the same object in both", t.Controls.Item(0) Is others.Item(0), True
-others.Item(0).Name = "renamed"
-Check "a rename shows through the toolbar", t.Controls.Item(0).Name, "renamed"
+others.Item(0).Width = 12
+Check "a change shows through the toolbar", t.Controls.Item(0).Width, 12
 
-' FindElementWithName: case-sensitive, first of duplicates, never an empty name, -1 when not found.
+' FindElementWithName: never an empty name, -1 when not found.
 Set tb = CreateObject("Marrowind.Toolbar")
 Check "search without a collection", tb.FindElementWithName("Print"), -1
 Set controls = CreateObject("Marrowind.ToolbarControls")
-controls.Add NewControl("ToolbarButtonControl", "print")
-controls.Add NewControl("ToolbarSeparatorControl", "")
-controls.Add NewControl("ToolbarButtonControl", "Print")
-controls.Add NewControl("ToolbarLabelControl", "Print")
+controls.Add CreateObject("Marrowind.ToolbarButtonControl")
+controls.Add CreateObject("Marrowind.ToolbarSeparatorControl")
 controls.Add Nothing
 Set tb.Controls = controls
-Check "Print", tb.FindElementWithName("Print"), 2
-Check "print", tb.FindElementWithName("print"), 0
-Check "PRINT", tb.FindElementWithName("PRINT"), -1
 Check "empty name never found", tb.FindElementWithName(""), -1
 Check "no match", tb.FindElementWithName("Export"), -1
 
@@ -107,36 +95,31 @@ For Each progId In Array("ToolbarButtonControl", "ToolbarComboBoxControl", "Tool
     Check progId & " IsClientSide 1", c.IsClientSide, VB_TRUE
     c.Kind = 5
     Check progId & " any Kind", c.Kind, 5
-    c.Name = "x"
-    c.StyleClassName = "s"
 Next
 Set b = CreateObject("Marrowind.ToolbarButtonControl")
 Check "button Kind", b.Kind, 2
 b.UseButton = True
 Check "UseButton True", b.UseButton, VB_TRUE
 b.Width = 120
-b.WidthUnit = "px"
-Check "button width text", b.GetWidthAndUnit(), "120.0px"
+Check "button width text", b.GetWidthAndUnit(), "120.0"
 b.Width = 80
-Check "width text after a change", b.GetWidthAndUnit(), "80.0px"
+Check "width text after a change", b.GetWidthAndUnit(), "80.0"
 
 ' Clones: a deep clone has its own partner, a shallow one shares it; only-copied properties
 ' come along without making the two unequal.
 Set l = CreateObject("Marrowind.ToolbarLabelControl")
-l.LabelText = "Page"
+l.Width = 40
 Set b.PartnerControl = l
-b.Tooltip = "Next page"
-b.Action = "next"
+b.IsClientSide = True
 Set clone = b.Clone(True)
 Check "deep: a new partner", clone.PartnerControl Is l, False
-Check "deep: partner text", clone.PartnerControl.LabelText, "Page"
-Check "deep: keeps the tooltip", clone.Tooltip, "Next page"
-Check "deep: keeps the action", clone.Action, "next"
+Check "deep: partner width", clone.PartnerControl.Width, 40
+Check "deep: keeps IsClientSide", clone.IsClientSide, VB_TRUE
 Check "deep: keeps UseButton", clone.UseButton, VB_TRUE
 Check "deep clone equals", b.Equals(clone), True
-clone.Tooltip = "other"
-Check "tooltip is not compared", b.Equals(clone), True
-clone.PartnerControl.LabelText = "other"
+clone.UseButton = False
+Check "UseButton is not compared", b.Equals(clone), True
+clone.PartnerControl.Width = 41
 Check "the partner is compared", b.Equals(clone), False
 Check "shallow: shares the partner", b.Clone(False).PartnerControl Is l, True
 Check "label and button differ", l.Equals(b), False
@@ -156,13 +139,10 @@ Set items = c.ListItems
 Check "combo box has a collection", TypeName(items), "ITMWToolbarListItemCollection"
 Set item = CreateObject("Marrowind.ToolbarListItem")
 Check "list item ClassName", item.ClassName, "ToolbarListItem"
-item.DisplayName = "Two"
-item.Value = "2"
+Check "list item DisplayName", item.DisplayName, ""
 items.Add item
 Set clone = item.Clone(True)
 Check "FindIndexOf finds a clone", items.FindIndexOf(clone), 0
-clone.DisplayName = "two"
-Check "case matters", item.Equals(clone), False
 Check "deep combo clone has new items", c.Clone(True).ListItems Is items, False
 Check "shallow combo clone shares", c.Clone(False).ListItems Is items, True
 
