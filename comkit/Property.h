@@ -17,6 +17,12 @@ HRESULT GetValue(const T& value, T* out) {
     return S_OK;
 }
 
+// The automation truth values: true is VARIANT_TRUE (-1), never 1.
+inline VARIANT_BOOL ToVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+// A flag handed out as a VARIANT_BOOL.
+inline HRESULT GetFlag(bool value, VARIANT_BOOL* out) { return GetValue(ToVariantBool(value), out); }
+
 // A plain value stored as given.
 template <class T, class V>
 HRESULT SetValue(T& member, const V& value) {

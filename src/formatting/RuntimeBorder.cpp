@@ -5,6 +5,7 @@
 #include "src/base/overriddenbits.h"
 #include "src/shapes/xmlproperties.h"
 
+using comkit::GetFlag;
 using comkit::GetValue;
 using comkit::SetValue;
 
@@ -16,14 +17,6 @@ const comkit::InterfaceEntry CRuntimeBorder::kInterfaces[] = {
     comkit::Expose<CRuntimeBorder, ITMWObject>(),
     {nullptr, nullptr},
 };
-
-namespace {
-HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
-}  // namespace
 
 STDMETHODIMP CRuntimeBorder::get_LeftLineStyle(QvLineStyleEnum* pVal) { return GetValue(leftLineStyle_, pVal); }
 STDMETHODIMP CRuntimeBorder::put_LeftLineStyle(QvLineStyleEnum newVal) { return SetValue(leftLineStyle_, newVal); }

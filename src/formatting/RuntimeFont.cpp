@@ -8,6 +8,7 @@
 #include "src/base/ClassTable.h"
 
 using comkit::GetValue;
+using comkit::GetFlag;
 using comkit::SetValue;
 
 namespace {
@@ -18,12 +19,6 @@ void* AsFontDispatch(void* object) { return static_cast<ITMWFont*>(static_cast<C
 const wchar_t kJapaneseFace[] = L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF";
 const SHORT kJapaneseCharset = SHIFTJIS_CHARSET;
 const SHORT kBoldWeight = FW_BOLD;
-
-HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
 
 }  // namespace
 

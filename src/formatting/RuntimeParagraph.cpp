@@ -55,7 +55,7 @@ STDMETHODIMP CRuntimeParagraph::get_TabStops(ITMWTabStops** pVal) {
 STDMETHODIMP CRuntimeParagraph::put_TabStops(ITMWTabStops* newVal) { return SetObject(tabStops_, newVal); }
 
 STDMETHODIMP CRuntimeParagraph::get_RightToLeftReading(VARIANT_BOOL* pVal) {
-    return GetValue<VARIANT_BOOL>(rightToLeftReading_ ? VARIANT_TRUE : VARIANT_FALSE, pVal);
+    return comkit::GetFlag(rightToLeftReading_, pVal);
 }
 STDMETHODIMP CRuntimeParagraph::put_RightToLeftReading(VARIANT_BOOL newVal) {
     return SetValue(rightToLeftReading_, newVal != 0);

@@ -39,7 +39,7 @@ STDMETHODIMP CTMWStringFieldFormat::put_ReadingOrder(QvReadingOrderEnum newVal) 
 }
 STDMETHODIMP CTMWStringFieldFormat::get_EnableWordWrap(VARIANT_BOOL* pVal) { return GetValue(enableWordWrap_, pVal); }
 STDMETHODIMP CTMWStringFieldFormat::put_EnableWordWrap(VARIANT_BOOL newVal) {
-    return SetValue(enableWordWrap_, newVal ? VARIANT_TRUE : VARIANT_FALSE);
+    return SetValue(enableWordWrap_, comkit::ToVariantBool(newVal != 0));
 }
 
 // A compare gives both formats a default indent-and-spacing format where they have none; a

@@ -154,14 +154,14 @@ STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT path, VARIANT_BOOL* pEqual) {
         if (entries.empty()) return E_FAIL;
         const bool equal =
             RawPathEquals(path_, pathEntries_, level_, entries.data(), static_cast<ULONG>(entries.size()));
-        *pEqual = equal ? VARIANT_TRUE : VARIANT_FALSE;
+        *pEqual = comkit::ToVariantBool(equal);
         return S_OK;
     });
 }
 
 STDMETHODIMP CGroupTreeNode::IsEqualByName(BSTR GroupName, VARIANT_BOOL* pEqual) {
     if (!pEqual) return E_POINTER;
-    *pEqual = EqualIgnoringAsciiCase(name_.Current(), GroupName) ? VARIANT_TRUE : VARIANT_FALSE;
+    *pEqual = comkit::ToVariantBool(EqualIgnoringAsciiCase(name_.Current(), GroupName));
     return S_OK;
 }
 

@@ -12,6 +12,7 @@
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
+using comkit::GetFlag;
 using comkit::GetValue;
 using comkit::SetObject;
 using comkit::SetValue;
@@ -29,12 +30,6 @@ const comkit::InterfaceEntry CPageObjectInstance::kInterfaces[] = {
 };
 
 namespace {
-
-HRESULT GetFlag(bool flag, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = flag ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
 
 HRESULT SetFlag(bool& flag, VARIANT_BOOL value) {
     flag = value != VARIANT_FALSE;

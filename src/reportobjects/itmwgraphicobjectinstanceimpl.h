@@ -202,7 +202,7 @@ public:
 
     STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
         if (!pvbCanBeDrillDown) return E_POINTER;
-        *pvbCanBeDrillDown = analysisGridType_ == mwAnalysisGridGroup ? VARIANT_TRUE : VARIANT_FALSE;
+        *pvbCanBeDrillDown = comkit::ToVariantBool(analysisGridType_ == mwAnalysisGridGroup);
         return S_OK;
     }
 

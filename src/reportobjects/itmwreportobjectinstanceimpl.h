@@ -336,7 +336,7 @@ public:
     STDMETHODIMP HasHyperLink(VARIANT_BOOL* pvbHasHyperLink) override {
         if (!pvbHasHyperLink) return E_POINTER;
         const wchar_t* link = hyperLink_.Current();
-        *pvbHasHyperLink = link && *link ? VARIANT_TRUE : VARIANT_FALSE;
+        *pvbHasHyperLink = comkit::ToVariantBool(link && *link);
         return S_OK;
     }
     STDMETHODIMP HasReportPartBookmark(VARIANT_BOOL* pvbHasBookmark) override {
@@ -415,11 +415,7 @@ protected:
         return FAILED(hr) || (mode == kCompare && *result == VARIANT_FALSE);
     }
 
-    static HRESULT GetBool(bool value, VARIANT_BOOL* out) {
-        if (!out) return E_POINTER;
-        *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-        return S_OK;
-    }
+    static HRESULT GetBool(bool value, VARIANT_BOOL* out) { return comkit::GetFlag(value, out); }
     static HRESULT SetValue(bool& member, bool value) {
         member = value;
         return S_OK;

@@ -36,7 +36,7 @@ inline HRESULT PutOwnedString(BSTR& held, BSTR value) {
 // Flags are kept as one byte: any non-zero argument sets them.
 template <class Flag>
 HRESULT GetFlag(Flag flag, VARIANT_BOOL* out) {
-    return comkit::GetValue<VARIANT_BOOL>(flag ? VARIANT_TRUE : VARIANT_FALSE, out);
+    return comkit::GetFlag(flag != 0, out);
 }
 template <class Flag>
 HRESULT PutFlag(Flag& flag, VARIANT_BOOL value) {

@@ -54,7 +54,7 @@ void ReadChild(IXMLDOMElement* element, const wchar_t* name, comkit::ComPtr<I>& 
 inline void ReadFlag(IXMLDOMElement* element, const wchar_t* name, VARIANT_BOOL* flag) {
     bool value = false;
     _xml_util::ReadBoolElement(element, name, &value);
-    *flag = value ? VARIANT_TRUE : VARIANT_FALSE;
+    *flag = comkit::ToVariantBool(value);
 }
 
 // The current value, made the owned copy first, since the current one may be borrowed.

@@ -11,6 +11,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Dispatch.h"
+#include "comkit/Property.h"
 #include "src/base/cloneable.h"
 #include "src/base/textbuffer.h"
 #include "src/toolbar/toolbartext.h"
@@ -131,7 +132,7 @@ protected:
     // The flags whose null out pointer is an invalid argument.
     static HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
         if (!out) return E_INVALIDARG;
-        *out = value ? VARIANT_TRUE : VARIANT_FALSE;
+        *out = comkit::ToVariantBool(value);
         return S_OK;
     }
 
