@@ -4,6 +4,7 @@
 #include "src/base/ClassTable.h"
 #include "src/base/overriddenbits.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 
 using comkit::GetFlag;
 using comkit::GetValue;
@@ -73,16 +74,14 @@ HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL dee
 
 void CRuntimeBorder::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
     using namespace _xml_util;
-    using formatting_xml::ReadTag;
-    using formatting_xml::WriteTag;
     using Styles = CLineStyleEnumTagMap;
     if (!load) {
         WriteVersion(element, context, L"2");
         WriteLongElement(element, L"OverriddenInfo", overriddenInfo_);
-        WriteTag<Styles>(element, L"LeftLineStyle", leftLineStyle_, context);
-        WriteTag<Styles>(element, L"RightLineStyle", rightLineStyle_, context);
-        WriteTag<Styles>(element, L"TopLineStyle", topLineStyle_, context);
-        WriteTag<Styles>(element, L"BottomLineStyle", bottomLineStyle_, context);
+        WriteEnumElement(element, L"LeftLineStyle", Styles::Instance(), leftLineStyle_, context);
+        WriteEnumElement(element, L"RightLineStyle", Styles::Instance(), rightLineStyle_, context);
+        WriteEnumElement(element, L"TopLineStyle", Styles::Instance(), topLineStyle_, context);
+        WriteEnumElement(element, L"BottomLineStyle", Styles::Instance(), bottomLineStyle_, context);
         WriteLongElement(element, L"BackgroundColor", static_cast<LONG>(backgroundColor_));
         WriteLongElement(element, L"BorderColor", static_cast<LONG>(borderColor_));
         WriteBoolElement(element, L"HasDropShadow", hasDropShadow_);
@@ -90,10 +89,10 @@ void CRuntimeBorder::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlC
         return;
     }
     ReadLongElement(element, L"OverriddenInfo", &overriddenInfo_);
-    ReadTag<Styles>(element, L"LeftLineStyle", &leftLineStyle_);
-    ReadTag<Styles>(element, L"RightLineStyle", &rightLineStyle_);
-    ReadTag<Styles>(element, L"TopLineStyle", &topLineStyle_);
-    ReadTag<Styles>(element, L"BottomLineStyle", &bottomLineStyle_);
+    ReadEnumElement(element, L"LeftLineStyle", Styles::Instance(), &leftLineStyle_);
+    ReadEnumElement(element, L"RightLineStyle", Styles::Instance(), &rightLineStyle_);
+    ReadEnumElement(element, L"TopLineStyle", Styles::Instance(), &topLineStyle_);
+    ReadEnumElement(element, L"BottomLineStyle", Styles::Instance(), &bottomLineStyle_);
     LONG color = 0;
     ReadLongElement(element, L"BackgroundColor", &color);
     backgroundColor_ = static_cast<OLE_COLOR>(color);

@@ -3,6 +3,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -54,14 +55,14 @@ void CTMWIndentAndSpacingFormat::Serialize(IXMLDOMElement* element, bool load, I
         WriteIntElement(element, L"FirstLineIndent", firstLineIndent_);
         WriteIntElement(element, L"LeftIndent", leftIndent_);
         WriteIntElement(element, L"RightIndent", rightIndent_);
-        formatting_xml::WriteTag<Types>(element, L"LineSpacingType", lineSpacingType_, context);
+        WriteEnumElement(element, L"LineSpacingType", Types::Instance(), lineSpacingType_, context);
         WriteDoubleElement(element, L"LineSpacing", lineSpacing_);
         return;
     }
     ReadLongElement(element, L"FirstLineIndent", &firstLineIndent_);
     ReadLongElement(element, L"LeftIndent", &leftIndent_);
     ReadLongElement(element, L"RightIndent", &rightIndent_);
-    formatting_xml::ReadTag<Types>(element, L"LineSpacingType", &lineSpacingType_);
+    ReadEnumElement(element, L"LineSpacingType", Types::Instance(), &lineSpacingType_);
     ReadDoubleElement(element, L"LineSpacing", &lineSpacing_);
 }
 

@@ -6,6 +6,7 @@
 #include "src/formatting/TextLines.h"
 #include "src/base/lazychild.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 
 using comkit::GetValue;
 using comkit::SetObject;
@@ -90,14 +91,15 @@ void CRuntimeParagraph::Serialize(IXMLDOMElement* element, bool load, ITPersistX
     if (!load) {
         WriteVersion(element, context, L"2");
         WriteBoolElement(element, L"RightToLeftReading", rightToLeftReading_);
-        formatting_xml::WriteTag<CAlignmentEnumTagMap>(element, L"HorizontalAlignment", horizontalAlignment_, context);
+        WriteEnumElement(element, L"HorizontalAlignment", CAlignmentEnumTagMap::Instance(), horizontalAlignment_,
+                         context);
         WriteChild(element, L"TabStops", tabStops_.Get(), context);
         WriteChild(element, L"TextLines", textLines_.Get(), context);
         WriteChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_.Get(), context);
         return;
     }
     ReadBoolElement(element, L"RightToLeftReading", &rightToLeftReading_);
-    formatting_xml::ReadTag<CAlignmentEnumTagMap>(element, L"HorizontalAlignment", &horizontalAlignment_);
+    ReadEnumElement(element, L"HorizontalAlignment", CAlignmentEnumTagMap::Instance(), &horizontalAlignment_);
     ReadChild(element, L"TabStops", tabStops_, context);
     ReadChild(element, L"TextLines", textLines_, context);
     ReadChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_, context);

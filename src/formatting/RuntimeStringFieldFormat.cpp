@@ -5,6 +5,7 @@
 #include "src/formatting/RuntimeIndentAndSpacingFormat.h"
 #include "src/base/lazychild.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -67,23 +68,21 @@ HRESULT CTMWStringFieldFormat::CopyOrCompare(ITMWStringFieldFormat* other, VARIA
 
 void CTMWStringFieldFormat::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
     using namespace _xml_util;
-    using formatting_xml::ReadTag;
-    using formatting_xml::WriteTag;
     if (!load) {
         WriteVersion(element, context, L"2");
         WriteIntElement(element, L"MaxNumberOfLines", maxNumberOfLines_);
         WriteIntElement(element, L"CharacterSpacing", characterSpacing_);
-        WriteTag<CTextFormatEnumTagMap>(element, L"TextFormat", textFormat_, context);
+        WriteEnumElement(element, L"TextFormat", CTextFormatEnumTagMap::Instance(), textFormat_, context);
         formatting_xml::WriteChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_.Get(), context);
-        WriteTag<CReadingOrderEnumTagMap>(element, L"ReadingOrder", readingOrder_, context);
+        WriteEnumElement(element, L"ReadingOrder", CReadingOrderEnumTagMap::Instance(), readingOrder_, context);
         WriteBoolElement(element, L"EnableWordWrap", enableWordWrap_ != VARIANT_FALSE);
         return;
     }
     ReadLongElement(element, L"MaxNumberOfLines", &maxNumberOfLines_);
     ReadLongElement(element, L"CharacterSpacing", &characterSpacing_);
-    ReadTag<CTextFormatEnumTagMap>(element, L"TextFormat", &textFormat_);
+    ReadEnumElement(element, L"TextFormat", CTextFormatEnumTagMap::Instance(), &textFormat_);
     formatting_xml::ReadChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_, context);
-    ReadTag<CReadingOrderEnumTagMap>(element, L"ReadingOrder", &readingOrder_);
+    ReadEnumElement(element, L"ReadingOrder", CReadingOrderEnumTagMap::Instance(), &readingOrder_);
     formatting_xml::ReadFlag(element, L"EnableWordWrap", &enableWordWrap_);
 }
 

@@ -3,6 +3,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -34,11 +35,11 @@ void CRuntimeTabStop::Serialize(IXMLDOMElement* element, bool load, ITPersistXml
     using namespace _xml_util;
     if (!load) {
         WriteVersion(element, context, L"2");
-        formatting_xml::WriteTag<CAlignmentEnumTagMap>(element, L"Alignment", alignment_, context);
+        WriteEnumElement(element, L"Alignment", CAlignmentEnumTagMap::Instance(), alignment_, context);
         WriteLongElement(element, L"XOffset", xOffset_);
         return;
     }
-    formatting_xml::ReadTag<CAlignmentEnumTagMap>(element, L"Alignment", &alignment_);
+    ReadEnumElement(element, L"Alignment", CAlignmentEnumTagMap::Instance(), &alignment_);
     ReadLongElement(element, L"XOffset", &xOffset_);
 }
 

@@ -5,6 +5,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -83,14 +84,14 @@ void CTabUnit::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext
         WriteLongElement(element, L"AlignRunIndex", alignRunIndex_);
         WriteLongElement(element, L"AlignCharIndex", alignCharIndex_);
         WriteLongElement(element, L"RunCount", runCount_);
-        formatting_xml::WriteTag<Alignments>(element, L"Alignment", alignment_, context);
+        WriteEnumElement(element, L"Alignment", Alignments::Instance(), alignment_, context);
         return;
     }
     ReadLongElement(element, L"Position", &position_);
     ReadLongElement(element, L"AlignRunIndex", &alignRunIndex_);
     ReadLongElement(element, L"AlignCharIndex", &alignCharIndex_);
     ReadLongElement(element, L"RunCount", &runCount_);
-    formatting_xml::ReadTag<Alignments>(element, L"Alignment", &alignment_);
+    ReadEnumElement(element, L"Alignment", Alignments::Instance(), &alignment_);
 }
 
 VELLUMARK_CLASS_CREATOR(TabUnit, comkit::Creator<CTabUnit>)

@@ -6,6 +6,7 @@
 #include "comkit/Property.h"
 #include "src/base/cloneable.h"
 #include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 #include "vellumark.h"
 
 template <class T, MwRuntimeParagraphElementKindEnum Kind, class Main>
@@ -29,11 +30,11 @@ protected:
         using Kinds = _xml_util::CRuntimeParagraphElementKindEnumTagMap;
         if (!load) {
             _xml_util::WriteVersion(element, context, L"2");
-            formatting_xml::WriteTag<Kinds>(element, L"Kind", kind_, context);
+            _xml_util::WriteEnumElement(element, L"Kind", Kinds::Instance(), kind_, context);
             formatting_xml::WriteChild(element, L"FontColor", fontColor_.Get(), context);
             return;
         }
-        formatting_xml::ReadTag<Kinds>(element, L"Kind", &kind_);
+        _xml_util::ReadEnumElement(element, L"Kind", Kinds::Instance(), &kind_);
         formatting_xml::ReadChild(element, L"FontColor", fontColor_, context);
     }
 

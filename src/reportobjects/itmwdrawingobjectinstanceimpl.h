@@ -15,6 +15,7 @@
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/shapes/plainproperties.h"
+#include "src/xml/EnumElements.h"
 #include "src/xml/TypeNames.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"

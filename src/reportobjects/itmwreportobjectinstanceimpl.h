@@ -18,6 +18,7 @@
 #include "src/base/overriddenbits.h"
 #include "src/base/StringArenaUser.h"
 #include "src/shapes/reportobjectstring.h"
+#include "src/xml/EnumElements.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
@@ -156,10 +157,7 @@ public:
     }
     template <class E, class Getter, class Setter>
     void Enum(const wchar_t* name, E value, const _xml_util::CEnumXmlTag* tags, Getter, Setter) {
-        comkit::Bstr tag;
-        tags->EnumToTag(static_cast<int32_t>(value), tag.Put());
-        BSTR text = tag.Get();
-        _xml_util::WriteBSTRElement(element_, name, &text, context_);
+        _xml_util::WriteEnumElement(element_, name, tags, value, context_);
     }
     template <class Getter, class Setter>
     void String(const wchar_t* name, ReportObjectString& value, Getter, Setter) {
@@ -205,9 +203,7 @@ public:
     // A missing element or a tag the table lacks keeps the value.
     template <class E, class Getter, class Setter>
     void Enum(const wchar_t* name, E& value, const _xml_util::CEnumXmlTag* tags, Getter, Setter) {
-        comkit::Bstr tag;
-        _xml_util::ReadBSTRElement(element_, name, tag.Put());
-        value = static_cast<E>(tags->TagToEnum(tag.Get(), static_cast<int32_t>(value)));
+        _xml_util::ReadEnumElement(element_, name, tags, &value);
     }
     template <class Getter, class Setter>
     void String(const wchar_t* name, ReportObjectString& value, Getter, Setter) {

@@ -1,37 +1,18 @@
 #pragma once
-// Property shapes of the Serialize routines: enumerations saved as tag words, owned texts and
-// child objects saved as nested objects.
+// Property shapes of the Serialize routines: flags, owned texts, and child objects saved as
+// nested objects.
 #include <comdef.h>
 #include <msxml2.h>
 
-#include <cstdint>
 #include <utility>
 
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
-#include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 
 namespace formatting_xml {
-
-// The value's tag; a value the table lacks is written as a null (nil) string.
-template <class Table, class E>
-void WriteTag(IXMLDOMElement* element, const wchar_t* name, E value, ITPersistXmlContext* context) {
-    comkit::Bstr tag;
-    Table::Instance()->EnumToTag(static_cast<int32_t>(value), tag.Put());
-    BSTR text = tag.Get();
-    _xml_util::WriteBSTRElement(element, name, &text, context);
-}
-
-// A missing, nil or unknown tag keeps the current value.
-template <class Table, class E>
-void ReadTag(IXMLDOMElement* element, const wchar_t* name, E* inout) {
-    comkit::Bstr tag;
-    _xml_util::ReadBSTRElement(element, name, tag.Put());
-    *inout = static_cast<E>(Table::Instance()->TagToEnum(tag.Get(), static_cast<int32_t>(*inout)));
-}
 
 // The held child as a nested object; none (or one without persistence) writes a null object.
 template <class I>
