@@ -72,6 +72,11 @@ public:
     const wchar_t* Current() const { return current_; }
     BSTR Owned() const { return owned_.Get(); }
 
+    // The dispatch getter: a new copy of the current value (null stays null).
+    HRESULT Copy(BSTR* out) const { return GetTextCopy(current_, out); }
+    // The raw getter: the current value itself.
+    HRESULT Lend(LPWSTR* out) const { return GetRawText(current_, out); }
+
     // The dispatch setter: the owned copy replaced (see ReplaceOwnedText), then current.
     HRESULT Set(const wchar_t* text) {
         HRESULT hr = ReplaceOwnedText(owned_, text);
@@ -79,7 +84,10 @@ public:
         return hr;
     }
     // The raw setter: the caller's text itself; the owned copy is left alone.
-    void Borrow(const wchar_t* text) { current_ = text; }
+    HRESULT Borrow(const wchar_t* text) {
+        current_ = text;
+        return S_OK;
+    }
     // Both null.
     void Clear() {
         current_ = nullptr;

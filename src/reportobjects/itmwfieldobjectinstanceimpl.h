@@ -12,7 +12,7 @@
 #include "comkit/Property.h"
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
 #include "src/base/objecttext.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
@@ -29,8 +29,8 @@ public:
     ~ITMWFieldObjectInstanceImpl() { VariantClear(&rawData_); }
 
     // ITMWFieldObjectInstance
-    STDMETHODIMP get_FieldName(BSTR* pVal) override { return fieldName_.Get(pVal); }
-    STDMETHODIMP put_FieldName(BSTR newVal) override { return fieldName_.Put(newVal); }
+    STDMETHODIMP get_FieldName(BSTR* pVal) override { return fieldName_.Copy(pVal); }
+    STDMETHODIMP put_FieldName(BSTR newVal) override { return formatting_xml::SetReported(fieldName_, newVal); }
     STDMETHODIMP get_FieldType(MwRuntimeFieldKindEnum* pVal) override { return comkit::GetValue(fieldType_, pVal); }
     STDMETHODIMP put_FieldType(MwRuntimeFieldKindEnum newVal) override { return comkit::SetValue(fieldType_, newVal); }
     STDMETHODIMP get_FieldValueType(QbFieldValueTypeEnum* pVal) override {
@@ -93,8 +93,8 @@ public:
     }
 
     // ITMWFieldObjectInstanceEx
-    STDMETHODIMP getFieldName(LPWSTR* pVal) override { return fieldName_.GetRaw(pVal); }
-    STDMETHODIMP setFieldName(LPWSTR newVal) override { return fieldName_.SetRaw(newVal); }
+    STDMETHODIMP getFieldName(LPWSTR* pVal) override { return fieldName_.Lend(pVal); }
+    STDMETHODIMP setFieldName(LPWSTR newVal) override { return fieldName_.Borrow(newVal); }
     STDMETHODIMP getFieldStrings(_MWStringListNode** pVal) override { return comkit::GetValue(list_, pVal); }
     STDMETHODIMP setFieldStrings(_MWStringListNode* newVal) override { return comkit::SetValue(list_, newVal); }
 
@@ -136,7 +136,7 @@ public:
             return;
         }
         _xml_util::WriteVersion(element, context, L"2");
-        fieldName_.RefreshOwned();
+        formatting_xml::RefreshOwned(fieldName_);
         EnsureFieldStrings();
         this->SerializeRecord(element, false, context);
         XmlSaveWalk walk(element, context);
@@ -209,7 +209,7 @@ private:
     }
 
     ObjectText text_;
-    ReportObjectString fieldName_;
+    comkit::OwnedText fieldName_;
     MwRuntimeFieldKindEnum fieldType_ = mwRuntimeFieldKindDatabaseField;
     QbFieldValueTypeEnum fieldValueType_ = qbFieldValueTypeUnknown;
     bool isConstantField_ = false;

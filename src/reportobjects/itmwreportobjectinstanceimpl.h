@@ -17,7 +17,7 @@
 #include "src/base/itmwobjectimpl.h"
 #include "src/base/overriddenbits.h"
 #include "src/base/StringArenaUser.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/EnumElements.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
@@ -84,7 +84,7 @@ public:
         if (!Done()) steps_.Value(value, get, put);
     }
     template <class Getter, class Setter>
-    void String(const wchar_t*, const ReportObjectString& value, Getter get, Setter put) {
+    void String(const wchar_t*, const comkit::OwnedText& value, Getter get, Setter put) {
         if (!Done()) steps_.String(value.Current(), get, put);
     }
     template <class C, class Getter, class Setter>
@@ -160,8 +160,8 @@ public:
         _xml_util::WriteEnumElement(element_, name, tags, value, context_);
     }
     template <class Getter, class Setter>
-    void String(const wchar_t* name, ReportObjectString& value, Getter, Setter) {
-        value.Save(element_, name, context_);
+    void String(const wchar_t* name, comkit::OwnedText& value, Getter, Setter) {
+        formatting_xml::WriteOwned(element_, name, value, context_);
     }
     template <class C, class Getter, class Setter>
     void Object(const wchar_t* name, const comkit::ComPtr<C>& value, Getter, Setter) {
@@ -206,8 +206,8 @@ public:
         _xml_util::ReadEnumElement(element_, name, tags, &value);
     }
     template <class Getter, class Setter>
-    void String(const wchar_t* name, ReportObjectString& value, Getter, Setter) {
-        value.Load(element_, name);
+    void String(const wchar_t* name, comkit::OwnedText& value, Getter, Setter) {
+        formatting_xml::ReadOwnedText(element_, name, value);
     }
     // The held object is released first; the loaded one is kept when it offers C.
     template <class C, class Getter, class Setter>
@@ -287,20 +287,20 @@ public:
     STDMETHODIMP put_Kind(MwObjectInstanceKindEnum newVal) override { return comkit::SetValue(kind_, newVal); }
     STDMETHODIMP get_Visible(VARIANT_BOOL* pVal) override { return GetBool(visible_, pVal); }
     STDMETHODIMP put_Visible(VARIANT_BOOL newVal) override { return SetValue(visible_, newVal != 0); }
-    STDMETHODIMP get_ToolTipText(BSTR* pVal) override { return toolTipText_.Get(pVal); }
-    STDMETHODIMP put_ToolTipText(BSTR newVal) override { return toolTipText_.Put(newVal); }
-    STDMETHODIMP get_HyperLink(BSTR* pVal) override { return hyperLink_.Get(pVal); }
-    STDMETHODIMP put_HyperLink(BSTR newVal) override { return hyperLink_.Put(newVal); }
+    STDMETHODIMP get_ToolTipText(BSTR* pVal) override { return toolTipText_.Copy(pVal); }
+    STDMETHODIMP put_ToolTipText(BSTR newVal) override { return formatting_xml::SetReported(toolTipText_, newVal); }
+    STDMETHODIMP get_HyperLink(BSTR* pVal) override { return hyperLink_.Copy(pVal); }
+    STDMETHODIMP put_HyperLink(BSTR newVal) override { return formatting_xml::SetReported(hyperLink_, newVal); }
     STDMETHODIMP get_Border(ITMWRuntimeBorder** pVal) override { return border_.CopyTo(pVal); }
     STDMETHODIMP put_Border(ITMWRuntimeBorder* newVal) override { return Hold(border_, newVal); }
     STDMETHODIMP get_SplitAtTop(VARIANT_BOOL* pVal) override { return GetBool(splitAtTop_, pVal); }
     STDMETHODIMP put_SplitAtTop(VARIANT_BOOL newVal) override { return SetValue(splitAtTop_, newVal != 0); }
     STDMETHODIMP get_SplitAtBottom(VARIANT_BOOL* pVal) override { return GetBool(splitAtBottom_, pVal); }
     STDMETHODIMP put_SplitAtBottom(VARIANT_BOOL newVal) override { return SetValue(splitAtBottom_, newVal != 0); }
-    STDMETHODIMP get_ReportObjectName(BSTR* pVal) override { return reportObjectName_.Get(pVal); }
-    STDMETHODIMP put_ReportObjectName(BSTR newVal) override { return reportObjectName_.Put(newVal); }
-    STDMETHODIMP get_StyleSheetName(BSTR* pVal) override { return styleSheetName_.Get(pVal); }
-    STDMETHODIMP put_StyleSheetName(BSTR newVal) override { return styleSheetName_.Put(newVal); }
+    STDMETHODIMP get_ReportObjectName(BSTR* pVal) override { return reportObjectName_.Copy(pVal); }
+    STDMETHODIMP put_ReportObjectName(BSTR newVal) override { return formatting_xml::SetReported(reportObjectName_, newVal); }
+    STDMETHODIMP get_StyleSheetName(BSTR* pVal) override { return styleSheetName_.Copy(pVal); }
+    STDMETHODIMP put_StyleSheetName(BSTR newVal) override { return formatting_xml::SetReported(styleSheetName_, newVal); }
     STDMETHODIMP get_Rotation(QvTextRotationAngleEnum* pVal) override { return comkit::GetValue(rotation_, pVal); }
     STDMETHODIMP put_Rotation(QvTextRotationAngleEnum newVal) override { return comkit::SetValue(rotation_, newVal); }
     STDMETHODIMP get_HorizontalAlignment(QvAlignmentEnum* pVal) override {
@@ -309,8 +309,8 @@ public:
     STDMETHODIMP put_HorizontalAlignment(QvAlignmentEnum newVal) override {
         return comkit::SetValue(horizontalAlignment_, newVal);
     }
-    STDMETHODIMP get_DataContext(BSTR* pVal) override { return dataContext_.Get(pVal); }
-    STDMETHODIMP put_DataContext(BSTR newVal) override { return dataContext_.Put(newVal); }
+    STDMETHODIMP get_DataContext(BSTR* pVal) override { return dataContext_.Copy(pVal); }
+    STDMETHODIMP put_DataContext(BSTR newVal) override { return formatting_xml::SetReported(dataContext_, newVal); }
     STDMETHODIMP get_OverriddenInfo(LONG* pVal) override { return comkit::GetValue(overriddenInfo_, pVal); }
     STDMETHODIMP put_OverriddenInfo(LONG newVal) override { return comkit::SetValue(overriddenInfo_, newVal); }
 
@@ -341,10 +341,10 @@ public:
 
     STDMETHODIMP get_Highlight(VARIANT_BOOL* pVal) override { return GetBool(highlight_, pVal); }
     STDMETHODIMP put_Highlight(VARIANT_BOOL newVal) override { return SetValue(highlight_, newVal == VARIANT_TRUE); }
-    STDMETHODIMP get_GroupNamePath(BSTR* pVal) override { return groupNamePath_.Get(pVal); }
-    STDMETHODIMP put_GroupNamePath(BSTR newVal) override { return groupNamePath_.Put(newVal); }
-    STDMETHODIMP get_GroupName(BSTR* pVal) override { return groupName_.Get(pVal); }
-    STDMETHODIMP put_GroupName(BSTR newVal) override { return groupName_.Put(newVal); }
+    STDMETHODIMP get_GroupNamePath(BSTR* pVal) override { return groupNamePath_.Copy(pVal); }
+    STDMETHODIMP put_GroupNamePath(BSTR newVal) override { return formatting_xml::SetReported(groupNamePath_, newVal); }
+    STDMETHODIMP get_GroupName(BSTR* pVal) override { return groupName_.Copy(pVal); }
+    STDMETHODIMP put_GroupName(BSTR newVal) override { return formatting_xml::SetReported(groupName_, newVal); }
     STDMETHODIMP get_HasObjectEnded(VARIANT_BOOL* pVal) override { return GetBool(hasObjectEnded_, pVal); }
     STDMETHODIMP put_HasObjectEnded(VARIANT_BOOL newVal) override {
         return SetValue(hasObjectEnded_, newVal == VARIANT_TRUE);
@@ -366,20 +366,20 @@ public:
     STDMETHODIMP put_ContentHeight(LONG newVal) override { return comkit::SetValue(contentHeight_, newVal); }
 
     // ITMWReportObjectInstanceEx (GetObjectText comes from the family)
-    STDMETHODIMP getToolTipText(LPWSTR* pVal) override { return toolTipText_.GetRaw(pVal); }
-    STDMETHODIMP setToolTipText(LPWSTR newVal) override { return toolTipText_.SetRaw(newVal); }
-    STDMETHODIMP getHyperLink(LPWSTR* pVal) override { return hyperLink_.GetRaw(pVal); }
-    STDMETHODIMP setHyperLink(LPWSTR newVal) override { return hyperLink_.SetRaw(newVal); }
-    STDMETHODIMP getReportObjectName(LPWSTR* pVal) override { return reportObjectName_.GetRaw(pVal); }
-    STDMETHODIMP setReportObjectName(LPWSTR newVal) override { return reportObjectName_.SetRaw(newVal); }
-    STDMETHODIMP getStyleSheetName(LPWSTR* pVal) override { return styleSheetName_.GetRaw(pVal); }
-    STDMETHODIMP setStyleSheetName(LPWSTR newVal) override { return styleSheetName_.SetRaw(newVal); }
-    STDMETHODIMP getDataContext(LPWSTR* pVal) override { return dataContext_.GetRaw(pVal); }
-    STDMETHODIMP setDataContext(LPWSTR newVal) override { return dataContext_.SetRaw(newVal); }
-    STDMETHODIMP getGroupNamePath(LPWSTR* pVal) override { return groupNamePath_.GetRaw(pVal); }
-    STDMETHODIMP setGroupNamePath(LPWSTR newVal) override { return groupNamePath_.SetRaw(newVal); }
-    STDMETHODIMP getGroupName(LPWSTR* pVal) override { return groupName_.GetRaw(pVal); }
-    STDMETHODIMP setGroupName(LPWSTR newVal) override { return groupName_.SetRaw(newVal); }
+    STDMETHODIMP getToolTipText(LPWSTR* pVal) override { return toolTipText_.Lend(pVal); }
+    STDMETHODIMP setToolTipText(LPWSTR newVal) override { return toolTipText_.Borrow(newVal); }
+    STDMETHODIMP getHyperLink(LPWSTR* pVal) override { return hyperLink_.Lend(pVal); }
+    STDMETHODIMP setHyperLink(LPWSTR newVal) override { return hyperLink_.Borrow(newVal); }
+    STDMETHODIMP getReportObjectName(LPWSTR* pVal) override { return reportObjectName_.Lend(pVal); }
+    STDMETHODIMP setReportObjectName(LPWSTR newVal) override { return reportObjectName_.Borrow(newVal); }
+    STDMETHODIMP getStyleSheetName(LPWSTR* pVal) override { return styleSheetName_.Lend(pVal); }
+    STDMETHODIMP setStyleSheetName(LPWSTR newVal) override { return styleSheetName_.Borrow(newVal); }
+    STDMETHODIMP getDataContext(LPWSTR* pVal) override { return dataContext_.Lend(pVal); }
+    STDMETHODIMP setDataContext(LPWSTR newVal) override { return dataContext_.Borrow(newVal); }
+    STDMETHODIMP getGroupNamePath(LPWSTR* pVal) override { return groupNamePath_.Lend(pVal); }
+    STDMETHODIMP setGroupNamePath(LPWSTR newVal) override { return groupNamePath_.Borrow(newVal); }
+    STDMETHODIMP getGroupName(LPWSTR* pVal) override { return groupName_.Lend(pVal); }
+    STDMETHODIMP setGroupName(LPWSTR newVal) override { return groupName_.Borrow(newVal); }
 
 protected:
     ITMWReportObjectInstanceImpl() = default;
@@ -397,11 +397,11 @@ protected:
         if (load) {
             XmlLoadWalk walk(element, context);
             WalkRecord(walk);
-            for (ReportObjectString* s : Strings()) s->PointAtOwned();
+            for (comkit::OwnedText* s : Strings()) s->PointAtOwned();
             return;
         }
         _xml_util::WriteVersion(element, context, L"2");
-        for (ReportObjectString* s : Strings()) s->RefreshOwned();
+        for (comkit::OwnedText* s : Strings()) formatting_xml::RefreshOwned(*s);
         XmlSaveWalk walk(element, context);
         WalkRecord(walk);
     }
@@ -454,7 +454,7 @@ private:
         v.Bool(L"Highlight", highlight_, &I::get_Highlight, &I::put_Highlight);
     }
 
-    std::array<ReportObjectString*, 7> Strings() {
+    std::array<comkit::OwnedText*, 7> Strings() {
         return {&toolTipText_, &hyperLink_, &reportObjectName_, &dataContext_,
                 &styleSheetName_, &groupNamePath_, &groupName_};
     }
@@ -494,13 +494,13 @@ private:
     comkit::ComPtr<ITMWRuntimeBorder> border_;
     comkit::ComPtr<ITMWReportPartBookmark> bookmark_;
     LONG overriddenInfo_ = 0;
-    ReportObjectString toolTipText_;
-    ReportObjectString hyperLink_;
-    ReportObjectString reportObjectName_;
-    ReportObjectString dataContext_;
-    ReportObjectString styleSheetName_;
-    ReportObjectString groupNamePath_;
-    ReportObjectString groupName_;
+    comkit::OwnedText toolTipText_;
+    comkit::OwnedText hyperLink_;
+    comkit::OwnedText reportObjectName_;
+    comkit::OwnedText dataContext_;
+    comkit::OwnedText styleSheetName_;
+    comkit::OwnedText groupNamePath_;
+    comkit::OwnedText groupName_;
     bool hasObjectEnded_ = true;
     bool hasBookmark_ = false;
     bool hasPartsDrilldown_ = false;

@@ -6,7 +6,7 @@
 
 #include "comkit/Property.h"
 #include "src/reportobjects/itmwtextobjectinstanceimpl.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vellumark.h"
@@ -19,8 +19,8 @@ class ITMWStringFieldObjectInstanceImpl : public ITMWTextObjectInstanceImpl<T, K
 
 public:
     // ITMWStringFieldObjectInstance
-    STDMETHODIMP get_FieldName(BSTR* pVal) override { return fieldName_.Get(pVal); }
-    STDMETHODIMP put_FieldName(BSTR newVal) override { return fieldName_.Put(newVal); }
+    STDMETHODIMP get_FieldName(BSTR* pVal) override { return fieldName_.Copy(pVal); }
+    STDMETHODIMP put_FieldName(BSTR newVal) override { return formatting_xml::SetReported(fieldName_, newVal); }
     STDMETHODIMP get_FieldType(MwRuntimeFieldKindEnum* pVal) override { return comkit::GetValue(fieldType_, pVal); }
     STDMETHODIMP put_FieldType(MwRuntimeFieldKindEnum newVal) override { return comkit::SetValue(fieldType_, newVal); }
     STDMETHODIMP get_FieldValueType(QbFieldValueTypeEnum* pVal) override {
@@ -35,8 +35,8 @@ public:
     }
 
     // ITMWStringFieldObjectInstanceEx
-    STDMETHODIMP getFieldName(LPWSTR* pVal) override { return fieldName_.GetRaw(pVal); }
-    STDMETHODIMP setFieldName(LPWSTR newVal) override { return fieldName_.SetRaw(newVal); }
+    STDMETHODIMP getFieldName(LPWSTR* pVal) override { return fieldName_.Lend(pVal); }
+    STDMETHODIMP setFieldName(LPWSTR newVal) override { return fieldName_.Borrow(newVal); }
 
     // A string field answers as the field objects do, where a text object never drills down.
     STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
@@ -60,7 +60,7 @@ public:
             fieldName_.PointAtOwned();
             return;
         }
-        fieldName_.RefreshOwned();
+        formatting_xml::RefreshOwned(fieldName_);
         Text::SerializeLayer(element, false, context);
         XmlSaveWalk walk(element, context);
         WalkStringField(walk);
@@ -81,7 +81,7 @@ private:
                &I::get_FieldValueType, &I::put_FieldValueType);
     }
 
-    ReportObjectString fieldName_;
+    comkit::OwnedText fieldName_;
     MwRuntimeFieldKindEnum fieldType_ = mwRuntimeFieldKindDatabaseField;
     QbFieldValueTypeEnum fieldValueType_ = qbFieldValueTypeUnknown;
     bool isConstantField_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-// Property shapes of the Serialize routines: flags, owned texts, and child objects saved as
-// nested objects.
+// Property shapes of the Serialize routines: flags, owned texts (held twice, see
+// comkit::OwnedText), and child objects saved as nested objects.
 #include <comdef.h>
 #include <msxml2.h>
 
@@ -38,12 +38,31 @@ inline void ReadFlag(IXMLDOMElement* element, const wchar_t* name, VARIANT_BOOL*
     *flag = comkit::ToVariantBool(value);
 }
 
+// The dispatch setter of the report objects: a failed allocation keeps the old value and
+// comes back with error information.
+inline HRESULT SetReported(comkit::OwnedText& text, BSTR value) {
+    HRESULT hr = text.Set(value);
+    return FAILED(hr) ? vask::ReportError(vask::kUserDefaultLanguage, hr, VASK_FILE, __LINE__) : S_OK;
+}
+
+// Before a save: the owned copy made equal to the current value; a failed allocation is raised.
+inline void RefreshOwned(comkit::OwnedText& text) {
+    HRESULT hr = text.SyncOwned();
+    if (FAILED(hr)) _com_issue_error(hr);
+}
+
+// The owned copy as it stands: the caller has refreshed it.
+inline void WriteOwned(IXMLDOMElement* element, const wchar_t* name, const comkit::OwnedText& text,
+                       ITPersistXmlContext* context) {
+    BSTR owned = text.Owned();
+    _xml_util::WriteBSTRElement(element, name, &owned, context);
+}
+
 // The current value, made the owned copy first, since the current one may be borrowed.
 inline void WriteOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text,
                            ITPersistXmlContext* context) {
     THROW_IF_FAILED(text.SyncOwned());
-    BSTR owned = text.Owned();
-    _xml_util::WriteBSTRElement(element, name, &owned, context);
+    WriteOwned(element, name, text, context);
 }
 
 // What was read becomes the owned copy and the current value; a missing element gives null.

@@ -25,5 +25,5 @@ public:
     }
 
 private:
-    OwnedText labelText_;
+    ToolbarText labelText_;
 };

@@ -31,6 +31,6 @@ public:
     HRESULT CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
 
 private:
-    OwnedText displayName_;
-    OwnedText value_;
+    ToolbarText displayName_;
+    ToolbarText value_;
 };

@@ -29,6 +29,6 @@ public:
     }
 
 private:
-    OwnedText defaultText_;
+    ToolbarText defaultText_;
     bool isMultiLine_ = false;
 };
