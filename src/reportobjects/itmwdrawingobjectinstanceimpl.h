@@ -83,7 +83,6 @@ protected:
             ReadBSTRElement(element, L"StyleSheetName", &styleSheetName_);
             return;
         }
-        WriteVersion(element, context, L"2");
         WriteNumberElement(element, L"StartX", startX_);
         WriteNumberElement(element, L"StartY", startY_);
         WriteNumberElement(element, L"EndX", endX_);

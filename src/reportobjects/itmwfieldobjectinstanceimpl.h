@@ -135,7 +135,6 @@ public:
             fieldName_.PointAtOwned();
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
         formatting_xml::RefreshOwned(fieldName_);
         EnsureFieldStrings();
         this->SerializeRecord(element, false, context);

@@ -63,7 +63,6 @@ public:
             WalkAffixes(walk);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
         for (comkit::OwnedText* affix : Affixes()) formatting_xml::RefreshOwned(*affix);
         Field::SerializeLayer(element, false, context);
         XmlSaveWalk walk(element, context);

@@ -392,7 +392,8 @@ protected:
         return walk.Result();
     }
 
-    // The record's part of the serialise routine: the version, then its 21 elements.
+    // The record's part of the serialise routine: its 21 elements (the class frame has written
+    // the element's version).
     void SerializeRecord(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
         if (load) {
             XmlLoadWalk walk(element, context);
@@ -400,7 +401,6 @@ protected:
             for (comkit::OwnedText* s : Strings()) s->PointAtOwned();
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
         for (comkit::OwnedText* s : Strings()) formatting_xml::RefreshOwned(*s);
         XmlSaveWalk walk(element, context);
         WalkRecord(walk);

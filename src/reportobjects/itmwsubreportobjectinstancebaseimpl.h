@@ -52,7 +52,6 @@ protected:
             WalkSubreportBase(walk);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
         formatting_xml::RefreshOwned(subreportName_);
         formatting_xml::RefreshOwned(tabText_);
         this->SerializeRecord(element, false, context);

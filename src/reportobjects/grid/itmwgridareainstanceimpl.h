@@ -55,7 +55,6 @@ protected:
             ReadNumberElement(element, L"BackgroundColor", &backgroundColor_);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
         WriteNumberElement(element, L"OffsetX", offsetX_);
         WriteNumberElement(element, L"OffsetY", offsetY_);
         WriteNumberElement(element, L"Width", width_);
