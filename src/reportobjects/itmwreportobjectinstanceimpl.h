@@ -16,6 +16,7 @@
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/base/overriddenbits.h"
+#include "src/base/positionandsize.h"
 #include "src/base/StringArenaUser.h"
 #include "src/shapes/xmlproperties.h"
 #include "src/xml/EnumElements.h"
@@ -272,17 +273,11 @@ public:
 // stored by the constructor. The family supplies GetObjectTextCopy, GetObjectTextPointer and
 // CanBeDrillDown.
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
-class ITMWReportObjectInstanceImpl : public ReportObjectDispatch<Main>, public ReportObjectCompanion {
+class ITMWReportObjectInstanceImpl : public PositionAndSize<ReportObjectDispatch<Main>>,
+                                     public ReportObjectCompanion {
 public:
-    // ITMWReportObjectInstance (Clone, CopyTo, Equals and ClassName come from Cloneable)
-    STDMETHODIMP get_OffsetX(LONG* pVal) override { return comkit::GetValue(offsetX_, pVal); }
-    STDMETHODIMP put_OffsetX(LONG newVal) override { return comkit::SetValue(offsetX_, newVal); }
-    STDMETHODIMP get_OffsetY(LONG* pVal) override { return comkit::GetValue(offsetY_, pVal); }
-    STDMETHODIMP put_OffsetY(LONG newVal) override { return comkit::SetValue(offsetY_, newVal); }
-    STDMETHODIMP get_Width(LONG* pVal) override { return comkit::GetValue(width_, pVal); }
-    STDMETHODIMP put_Width(LONG newVal) override { return comkit::SetValue(width_, newVal); }
-    STDMETHODIMP get_Height(LONG* pVal) override { return comkit::GetValue(height_, pVal); }
-    STDMETHODIMP put_Height(LONG newVal) override { return comkit::SetValue(height_, newVal); }
+    // ITMWReportObjectInstance (Clone, CopyTo, Equals and ClassName come from Cloneable; the
+    // offset and size from PositionAndSize)
     STDMETHODIMP get_Kind(MwObjectInstanceKindEnum* pVal) override { return comkit::GetValue(kind_, pVal); }
     STDMETHODIMP put_Kind(MwObjectInstanceKindEnum newVal) override { return comkit::SetValue(kind_, newVal); }
     STDMETHODIMP get_Visible(VARIANT_BOOL* pVal) override { return GetBool(visible_, pVal); }
@@ -427,10 +422,10 @@ private:
     void WalkRecord(V& v) {
         using I = ITMWReportObjectInstance;
         const auto* alignments = _xml_util::CAlignmentEnumTagMap::Instance();
-        v.Long(L"OffsetX", offsetX_, &I::get_OffsetX, &I::put_OffsetX);
-        v.Long(L"OffsetY", offsetY_, &I::get_OffsetY, &I::put_OffsetY);
-        v.Long(L"Width", width_, &I::get_Width, &I::put_Width);
-        v.Long(L"Height", height_, &I::get_Height, &I::put_Height);
+        v.Long(L"OffsetX", this->offsetX_, &I::get_OffsetX, &I::put_OffsetX);
+        v.Long(L"OffsetY", this->offsetY_, &I::get_OffsetY, &I::put_OffsetY);
+        v.Long(L"Width", this->width_, &I::get_Width, &I::put_Width);
+        v.Long(L"Height", this->height_, &I::get_Height, &I::put_Height);
         v.Long(L"ContentHeight", contentHeight_, &I::get_ContentHeight, &I::put_ContentHeight);
         v.Bool(L"Visible", visible_, &I::get_Visible, &I::put_Visible);
         v.Bool(L"SplitAtTop", splitAtTop_, &I::get_SplitAtTop, &I::put_SplitAtTop);
@@ -478,10 +473,6 @@ private:
         });
     }
 
-    LONG offsetX_ = 0;
-    LONG offsetY_ = 0;
-    LONG width_ = 0;
-    LONG height_ = 0;
     LONG contentHeight_ = 0;
     bool visible_ = true;
     bool splitAtTop_ = false;
