@@ -4,8 +4,7 @@
 #include "src/base/ClassTable.h"
 #include "src/formatting/RuntimeIndentAndSpacingFormat.h"
 #include "src/base/lazychild.h"
-#include "src/shapes/xmlproperties.h"
-#include "src/xml/EnumElements.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -43,47 +42,34 @@ STDMETHODIMP CTMWStringFieldFormat::put_EnableWordWrap(VARIANT_BOOL newVal) {
     return SetValue(enableWordWrap_, comkit::ToVariantBool(newVal != 0));
 }
 
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CTMWStringFieldFormat::Walk(V& v) {
+    using I = ITMWStringFieldFormat;
+    v.Long(L"MaxNumberOfLines", maxNumberOfLines_, &I::get_MaxNumberOfLines, &I::put_MaxNumberOfLines);
+    v.Long(L"CharacterSpacing", characterSpacing_, &I::get_CharacterSpacing, &I::put_CharacterSpacing);
+    v.Enum(L"TextFormat", textFormat_, _xml_util::CTextFormatEnumTagMap::Instance(), &I::get_TextFormat,
+           &I::put_TextFormat);
+    v.MadeOnDemand(
+        L"IndentAndSpacingFormat", indentAndSpacingFormat_,
+        [this](ITMWIndentAndSpacingFormat** out) { return get_IndentAndSpacingFormat(out); },
+        &I::get_IndentAndSpacingFormat, &I::put_IndentAndSpacingFormat);
+    v.Enum(L"ReadingOrder", readingOrder_, _xml_util::CReadingOrderEnumTagMap::Instance(), &I::get_ReadingOrder,
+           &I::put_ReadingOrder);
+    v.Flag(L"EnableWordWrap", enableWordWrap_, &I::get_EnableWordWrap, &I::put_EnableWordWrap);
+}
+
 // A compare gives both formats a default indent-and-spacing format where they have none; a
 // copy hands over the held one (or none) and makes nothing.
 HRESULT CTMWStringFieldFormat::CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                              int mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWStringFieldFormat;
-    comkit::ComPtr<ITMWIndentAndSpacingFormat> format = indentAndSpacingFormat_;
-    auto steps = CopyCompare<I>(other, deep, result, mode);
-    steps.Value(maxNumberOfLines_, &I::get_MaxNumberOfLines, &I::put_MaxNumberOfLines)
-        .Value(characterSpacing_, &I::get_CharacterSpacing, &I::put_CharacterSpacing)
-        .Value(textFormat_, &I::get_TextFormat, &I::put_TextFormat);
-    if (steps.Done()) return steps.Result();
-    if (mode == kCompare) {
-        hr = get_IndentAndSpacingFormat(format.Put());
-        if (FAILED(hr)) return hr;
-    }
-    return steps.Object(format.Get(), &I::get_IndentAndSpacingFormat, &I::put_IndentAndSpacingFormat)
-        .Value(readingOrder_, &I::get_ReadingOrder, &I::put_ReadingOrder)
-        .Bool(enableWordWrap_ != VARIANT_FALSE, &I::get_EnableWordWrap, &I::put_EnableWordWrap)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CTMWStringFieldFormat::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteIntElement(element, L"MaxNumberOfLines", maxNumberOfLines_);
-        WriteIntElement(element, L"CharacterSpacing", characterSpacing_);
-        WriteEnumElement(element, L"TextFormat", CTextFormatEnumTagMap::Instance(), textFormat_, context);
-        formatting_xml::WriteChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_.Get(), context);
-        WriteEnumElement(element, L"ReadingOrder", CReadingOrderEnumTagMap::Instance(), readingOrder_, context);
-        WriteBoolElement(element, L"EnableWordWrap", enableWordWrap_ != VARIANT_FALSE);
-        return;
-    }
-    ReadLongElement(element, L"MaxNumberOfLines", &maxNumberOfLines_);
-    ReadLongElement(element, L"CharacterSpacing", &characterSpacing_);
-    ReadEnumElement(element, L"TextFormat", CTextFormatEnumTagMap::Instance(), &textFormat_);
-    formatting_xml::ReadChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_, context);
-    ReadEnumElement(element, L"ReadingOrder", CReadingOrderEnumTagMap::Instance(), &readingOrder_);
-    formatting_xml::ReadFlag(element, L"EnableWordWrap", &enableWordWrap_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeStringFieldFormat, comkit::Creator<CTMWStringFieldFormat>)
