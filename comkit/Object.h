@@ -50,13 +50,6 @@ public:
         return S_OK;
     }
 
-    // True when the map names riid.
-    static bool MapHas(const InterfaceEntry* map, REFIID riid) {
-        for (const InterfaceEntry* e = map; e->iid; ++e)
-            if (IsEqualIID(*e->iid, riid)) return true;
-        return false;
-    }
-
 protected:
     ObjectRoot() { ComModule::Current().Lock(); }
     ~ObjectRoot() { ComModule::Current().Unlock(); }

@@ -2,8 +2,10 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "comkit/ComPtr.h"
 
@@ -34,7 +36,7 @@ std::string Escaped(const wchar_t* text) {
         case '"': out += "&quot;"; continue;
         default: break;
         }
-        if (c < 0x20) continue;
+        if (c < 0x20 && c != L'\n') continue;
         if (c < 0x80) {
             out += char(c);
         } else if (c < 0x800) {
@@ -78,14 +80,50 @@ const char* FillOf(MwObjectInstanceKindEnum kind) {
     }
 }
 
+// A picture has no text: its kind and name say what it is ("OnDemandSubreport OrdersSubreport"),
+// the kind cut from its ProgID ("Marrowind13.OnDemandSubreportObjectInstance").
 std::wstring TextOf(ITMWReportObjectInstance* object) {
     Bstr text;
     if (SUCCEEDED(object->GetObjectText(text.Put())) && text.Get() && *text.Get()) return text.CStr();
-    // A picture has no text: its class and name say what it is.
     Bstr className, name;
     object->get_ClassName(className.Put());
     object->get_ReportObjectName(name.Put());
-    return std::wstring(className.CStr()) + L" " + name.CStr();
+    std::wstring kind = className.CStr();
+    size_t dot = kind.rfind(L'.');
+    if (dot != std::wstring::npos) kind.erase(0, dot + 1);
+    const std::wstring suffix = L"ObjectInstance";
+    if (kind.size() > suffix.size() && kind.compare(kind.size() - suffix.size(), suffix.size(), suffix) == 0)
+        kind.resize(kind.size() - suffix.size());
+    return kind + L" " + name.CStr();
+}
+
+// Label type: 9 px sans-serif, about 5 px a character, 10 px a line.
+const double kLabelCharPx = 5.0, kLabelLinePx = 10.0, kLabelPaddingPx = 2.0;
+
+// The text broken into the lines that fit a box (at spaces where it can, anywhere where it must);
+// what does not fit ends in an ellipsis.
+std::vector<std::wstring> FitToBox(const std::wstring& text, LONG widthTwips, LONG heightTwips) {
+    size_t perLine = size_t(std::max(1.0, (widthTwips * kPixelsPerTwip - 2 * kLabelPaddingPx) / kLabelCharPx));
+    size_t maxLines = size_t(std::max(1.0, (heightTwips * kPixelsPerTwip - kLabelPaddingPx) / kLabelLinePx));
+    std::vector<std::wstring> lines;
+    size_t at = 0;
+    while (at < text.size() && lines.size() < maxLines) {
+        while (at < text.size() && text[at] == L' ') ++at;
+        size_t end = std::min(text.size(), at + perLine);
+        if (end < text.size()) {
+            size_t space = text.rfind(L' ', end);
+            if (space != std::wstring::npos && space > at) end = space;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    while (at < text.size() && text[at] == L' ') ++at;
+    if (at < text.size() && !lines.empty()) {
+        std::wstring& last = lines.back();
+        if (last.size() + 1 > perLine) last.resize(perLine > 1 ? perLine - 1 : 0);
+        last += L"\u2026";
+    }
+    return lines;
 }
 
 void Rect(FILE* out, LONG x, LONG y, LONG width, LONG height, const char* style) {
@@ -135,10 +173,19 @@ void DrawObject(FILE* out, LONG sectionX, LONG sectionY, ITMWReportObjectInstanc
     y += sectionY;
     std::string style = std::string("fill=\"") + FillOf(kind) + "\" stroke=\"#5A7896\" stroke-width=\"0.5\"";
     Rect(out, x, y, width, height, style.c_str());
+    // The whole text stays in the tooltip; the box shows what fits inside it.
+    std::wstring text = TextOf(object);
     Bstr tip;
     object->get_ToolTipText(tip.Put());
-    std::fprintf(out, "<g><title>%s</title>", Escaped(tip.Get()).c_str());
-    Label(out, x + 30, y + height / 2 + 50, "font-size=\"9\" font-family=\"sans-serif\"", Escaped(TextOf(object).c_str()));
+    std::wstring title = text;
+    if (tip.Get() && *tip.Get()) title += std::wstring(L"\n") + tip.CStr();
+    std::fprintf(out, "<g><title>%s</title>", Escaped(title.c_str()).c_str());
+    std::vector<std::wstring> lines = FitToBox(text, width, height);
+    LONG lineTwips = LONG(kLabelLinePx / kPixelsPerTwip);
+    LONG firstBaseline = y + (height - LONG(lines.size()) * lineTwips) / 2 + lineTwips - 30;
+    for (size_t i = 0; i < lines.size(); ++i)
+        Label(out, x + LONG(kLabelPaddingPx / kPixelsPerTwip), firstBaseline + LONG(i) * lineTwips,
+              "font-size=\"9\" font-family=\"sans-serif\"", Escaped(lines[i].c_str()));
     std::fprintf(out, "</g>\n");
     ComPtr<ITMWCrossTabObjectInstance> grid;
     ComPtr<ITMWOlapObjectInstance> olap;

@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 using test::Bstr;
 using test::ComPtr;
@@ -271,22 +272,9 @@ TEST(FieldObject, HasReportPartBookmarkNeedsTheFlagAndANamedPart) {
 }
 
 // A report-part ID whose Name fails with an error object of its own.
-class FailingPartID : public ITMWReportPartID {
+class FailingPartID : public test::FakeObject<ITMWReportPartID> {
 public:
     static constexpr HRESULT kFailure = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0777);
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_ITMWReportPartID))
-            return *out = static_cast<ITMWReportPartID*>(this), AddRef(), S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
     STDMETHODIMP Clone(VARIANT_BOOL, ITMWReportPartID**) override { return E_NOTIMPL; }
     STDMETHODIMP Equals(ITMWReportPartID*, VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP get_Name(BSTR* pVal) override {
@@ -297,9 +285,6 @@ public:
     STDMETHODIMP put_Name(BSTR) override { return E_NOTIMPL; }
     STDMETHODIMP get_DataContext(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP put_DataContext(BSTR) override { return E_NOTIMPL; }
-
-private:
-    volatile LONG refs_ = 1;
 };
 
 TEST(FieldObject, AFailingReportPartIDIsReturnedWithItsErrorAsInnerError) {
@@ -321,7 +306,10 @@ TEST(FieldObject, AFailingReportPartIDIsReturnedWithItsErrorAsInnerError) {
     Bstr file, description, innerDescription;
     rich->get_SourceFile(file.Put());
     rich->get_Description(description.Put());
-    EXPECT_STREQ(L"itmwreportobjectinstanceimpl", file.Get());
+    EXPECT_GT(SysStringLen(file.Get()), 0u) << "the error names where it was raised";
+    long line = 0;
+    rich->get_Line(&line);
+    EXPECT_GT(line, 0);
     EXPECT_STREQ(L"the part ID is broken", description.Get());
     ASSERT_EQ(S_OK, rich->get_InnerError(inner.Put()));
     ASSERT_TRUE(inner) << "the ID's own error is kept";

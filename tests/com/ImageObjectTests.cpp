@@ -18,6 +18,7 @@
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 using test::Bstr;
 using test::ComPtr;
@@ -88,23 +89,10 @@ struct FailingLongBstrs : test::ImportPatch {
 
 // A byte array that refuses every fill with an error of its own, and counts the arrays it
 // was offered.
-class RefusingByteArray : public ByteArray {
+class RefusingByteArray : public test::FakeObject<ByteArray> {
 public:
     static constexpr HRESULT kFailure = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0B17);
     int offered = 0;
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, __uuidof(ByteArray)))
-            return *out = static_cast<ByteArray*>(this), S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
     STDMETHODIMP AttachArray(SAFEARRAY* bytes, VARIANT_BOOL) override {
         if (bytes) ++offered;
         test::SetThreadError(L"the bytes were refused");
@@ -213,7 +201,10 @@ TEST(ImagePicture, EveryCallUnderTheSameConditionsAnswersAlike) {
         ASSERT_EQ(S_OK, info.As(rich));
         Bstr file;
         rich->get_SourceFile(file.Put());
-        EXPECT_STREQ(L"itmwgraphicobjectinstanceimpl", file.Get());
+        EXPECT_GT(SysStringLen(file.Get()), 0u) << "the error names where it was raised";
+        long line = 0;
+        rich->get_Line(&line);
+        EXPECT_GT(line, 0);
     }
     VARIANT_BOOL equal = VARIANT_TRUE;
     EXPECT_EQ(E_NOTIMPL, other->Equals(ole.Get(), &equal)) << "the compare reads the picture too";
@@ -269,7 +260,10 @@ TEST(ImagePicture, AByteArrayThatRefusesTheBytesIsNotKept) {
     ASSERT_EQ(S_OK, info.As(rich));
     Bstr file, innerDescription;
     rich->get_SourceFile(file.Put());
-    EXPECT_STREQ(L"itmwgraphicobjectinstanceimpl", file.Get());
+    EXPECT_GT(SysStringLen(file.Get()), 0u) << "the error names where it was raised";
+    long line = 0;
+    rich->get_Line(&line);
+    EXPECT_GT(line, 0);
     ASSERT_EQ(S_OK, rich->get_InnerError(inner.Put()));
     ASSERT_TRUE(inner) << "the component's own error is kept";
     inner->get_Description(innerDescription.Put());

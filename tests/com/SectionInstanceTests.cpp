@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 using test::Bstr;
 using test::ComPtr;
@@ -23,20 +24,8 @@ ComPtr<ITMWGroupTreeNodeID> IdWithPath(ULONG count, ULONG* entries) {
 }
 
 // An identifier of another implementation: the class interface alone, without the companion.
-class ForeignNodeID : public ITMWGroupTreeNodeID {
+class ForeignNodeID : public test::FakeObject<ITMWGroupTreeNodeID> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
-            IsEqualIID(riid, IID_ITMWGroupTreeNodeID)) {
-            *out = static_cast<ITMWGroupTreeNodeID*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
-    STDMETHODIMP_(ULONG) Release() override { return --refs; }
     STDMETHODIMP GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
@@ -58,8 +47,6 @@ public:
     }
     STDMETHODIMP get_GroupNamePath(BSTR* pVal) override { return *pVal = SysAllocString(L"World\\Foreign"), S_OK; }
     STDMETHODIMP put_GroupNamePath(BSTR) override { return E_NOTIMPL; }
-
-    LONG refs = 1;
 };
 
 VARIANT_BOOL Flag(HRESULT (STDMETHODCALLTYPE ITMWSectionInstance::*get)(VARIANT_BOOL*), ITMWSectionInstance* s) {

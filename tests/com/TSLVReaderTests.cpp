@@ -9,6 +9,7 @@
 #include "StreamEncoder.h"
 #include "tests/support/TestSupport.h"
 #include "tslv.h"
+#include "tests/support/FakeObject.h"
 
 using streamtest::Encoder;
 using test::ComPtr;
@@ -26,18 +27,8 @@ ComPtr<IStream> StreamOver(const std::vector<uint8_t>& bytes) {
 }
 
 // Records every write it is given; fails with `fail` when set.
-class RecordingSink : public ISequentialStream {
+class RecordingSink : public test::FakeObject<ISequentialStream> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ISequentialStream)) {
-            *out = this;
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP Read(void*, ULONG, ULONG*) override { return E_NOTIMPL; }
     STDMETHODIMP Write(const void* pv, ULONG cb, ULONG* pcbWritten) override {
         if (FAILED(fail)) return fail;

@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 using test::Bstr;
 using test::ComPtr;
@@ -18,7 +19,7 @@ namespace {
 
 // What a page's arena is to its lines: the records, their texts and an order array, alive for
 // as long as anyone holds a reference. *alive tells whether it still exists.
-class RunBlock final : public IUnknown {
+class RunBlock final : public test::FakeObject<IUnknown> {
 public:
     RunBlock(std::vector<std::wstring> texts, bool* alive) : texts_(std::move(texts)), alive_(alive) {
         *alive_ = true;
@@ -35,21 +36,9 @@ public:
     LONG* Order() { return order_.data(); }
     ULONG OrderLength() const { return static_cast<ULONG>(order_.size()); }
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (!IsEqualIID(riid, IID_IUnknown)) return *out = nullptr, E_NOINTERFACE;
-        *out = this;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG n = --refs_;
-        if (!n) delete this;
-        return n;
-    }
-
 private:
-    ULONG refs_ = 1;
+    void LastReleased() override { delete this; }
+
     std::vector<std::wstring> texts_;
     std::vector<_MWParagraphElement> runs_;
     std::vector<LONG> order_;

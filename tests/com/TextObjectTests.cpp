@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 using reportobjects::As;
 using reportobjects::ChildNames;
@@ -89,28 +90,8 @@ ComPtr<ITMWRuntimeParagraphs> BuildParagraphs(const std::vector<ParagraphSpec>& 
 }
 
 // A text line of someone else's: it answers ITMWTextLine only.
-class ForeignLine : public ITMWTextLine {
+class ForeignLine : public test::FakeObject<ITMWTextLine> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        *out = nullptr;
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IDispatch) && !IsEqualIID(riid, IID_ITMWTextLine))
-            return E_NOINTERFACE;
-        *out = static_cast<ITMWTextLine*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG n = --refs_;
-        if (!n) delete this;
-        return n;
-    }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
     STDMETHODIMP Clone(VARIANT_BOOL, ITMWTextLine**) override { return E_NOTIMPL; }
     STDMETHODIMP CopyTo(ITMWTextLine*, VARIANT_BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP Equals(ITMWTextLine*, VARIANT_BOOL*) override { return E_NOTIMPL; }
@@ -123,8 +104,8 @@ public:
     STDMETHODIMP put_TabUnits(ITMWTabUnits*) override { return E_NOTIMPL; }
 
 private:
-    virtual ~ForeignLine() = default;
-    ULONG refs_ = 1;
+    ~ForeignLine() override = default;
+    void LastReleased() override { delete this; }
 };
 
 // The description of the calling thread's error object, taken from it.

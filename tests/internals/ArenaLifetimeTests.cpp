@@ -19,6 +19,7 @@
 #include "src/base/StringArena.h"
 #include "src/page/ViewContext.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/FakeObject.h"
 
 using test::Bstr;
 using test::ComPtr;
@@ -190,12 +191,7 @@ TEST(ArenaLifetime, ANodeKeepsItsNameAndPathAfterTheTreeIsGone) {
 }
 
 TEST(ArenaLifetime, ThePageKeepsObjectsAliveAsLongAsItsArena) {
-    struct Counted : IUnknown {
-        LONG refs = 1;
-        STDMETHODIMP QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-        STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
-        STDMETHODIMP_(ULONG) Release() override { return --refs; }
-    } before, after;
+    test::FakeObject<IUnknown> before, after;
     ComPtr<ITMWSectionInstance> section;
     {
         ArenaTexts texts;

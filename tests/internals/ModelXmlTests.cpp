@@ -10,6 +10,7 @@
 #include "tests/support/XmlDocument.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 using test::Bstr;
 using test::ComPtr;
@@ -32,14 +33,8 @@ std::wstring XmlOf(IXMLDOMNode* node) {
 }
 
 // A host factory that makes the library's classes by their registered ProgIDs.
-class RegisteredClassFactory : public ITPersistXmlFactory {
+class RegisteredClassFactory : public test::FakeObject<ITPersistXmlFactory> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP CreateObject(LPCWSTR type, LPCWSTR, REFIID riid, void** out) override {
         *out = nullptr;
         CLSID clsid;

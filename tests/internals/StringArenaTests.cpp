@@ -6,6 +6,7 @@
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/SeqStringHelper.h"
 #include "src/base/StringArena.h"
+#include "tests/support/FakeObject.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ TEST(StringArena, TakesBlocksOfTheirSizeAndServesEarlyTailsFirst) {
 }
 
 TEST(StringArena, KeepsObjectsAliveUntilItsLastReferenceGoes) {
-    struct Counted : IUnknown {
-        LONG refs = 1;
-        STDMETHODIMP QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-        STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
-        STDMETHODIMP_(ULONG) Release() override { return --refs; }
-    } object;
+    test::FakeObject<IUnknown> object;
     StringArena* arena = StringArena::Create();
     ASSERT_EQ(S_OK, arena->KeepAlive(&object));
     EXPECT_EQ(E_POINTER, arena->KeepAlive(nullptr));

@@ -7,6 +7,7 @@
 
 #include "comkit/ComPtr.h"
 #include "vellumark_internal.h"
+#include "tests/support/FakeObject.h"
 
 class TestXmlContext : public ITPersistXmlContext, public ITPersistXmlContextEx {
 public:
@@ -79,15 +80,9 @@ public:
 };
 
 // A host factory: answers "class unavailable" for everything, so that the library's own road runs.
-class UnavailableFactory : public ITPersistXmlFactory {
+class UnavailableFactory : public test::FakeObject<ITPersistXmlFactory> {
 public:
     int calls = 0;
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP CreateObject(LPCWSTR, LPCWSTR, REFIID, void** out) override {
         ++calls;
         *out = nullptr;
@@ -96,15 +91,9 @@ public:
 };
 
 // A host factory that makes a square for every type it is asked for.
-class SquareFactory : public ITPersistXmlFactory {
+class SquareFactory : public test::FakeObject<ITPersistXmlFactory> {
 public:
     int calls = 0;
     std::wstring lastType, lastVersion;
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP CreateObject(LPCWSTR type, LPCWSTR version, REFIID riid, void** out) override;
 };

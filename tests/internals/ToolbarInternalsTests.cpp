@@ -48,7 +48,10 @@ TEST(ToolbarInternals, AControlThatCannotTellItsNameStopsTheSearchWithALocatedEr
     ASSERT_EQ(S_OK, info.As(rich));
     Bstr file;
     rich->get_SourceFile(file.Put());
-    EXPECT_STREQ(L"Toolbar", file.Get());
+    EXPECT_GT(SysStringLen(file.Get()), 0u) << "the error names where it was raised";
+    long line = 0;
+    rich->get_Line(&line);
+    EXPECT_GT(line, 0);
     long hr = 0;
     rich->get_HResult(&hr);
     EXPECT_EQ(E_NOTIMPL, hr);

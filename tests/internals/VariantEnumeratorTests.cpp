@@ -11,26 +11,16 @@
 #include "comkit/VariantEnumerator.h"
 #include "src/formatting/RuntimeParagraphs.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/FakeObject.h"
 
 using test::ComPtr;
 
 namespace {
 
 // Record type information whose size cannot be read, so that copying a VT_RECORD fails.
-class FailingRecordInfo : public IRecordInfo {
+class FailingRecordInfo : public test::FakeObject<IRecordInfo> {
 public:
     static constexpr HRESULT kFailure = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0302);
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IRecordInfo)) {
-            *out = this;
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&refs_); }
     STDMETHODIMP RecordInit(PVOID) override { return E_NOTIMPL; }
     STDMETHODIMP RecordClear(PVOID) override { return S_OK; }
     STDMETHODIMP RecordCopy(PVOID, PVOID) override { return kFailure; }
@@ -48,10 +38,8 @@ public:
     STDMETHODIMP RecordCreateCopy(PVOID, PVOID*) override { return kFailure; }
     STDMETHODIMP RecordDestroy(PVOID) override { return S_OK; }
 
-    LONG References() const { return refs_; }
-
-private:
-    volatile LONG refs_ = 0;
+    // The references the library holds (the test's own is the first).
+    LONG References() const { return refs - 1; }
 };
 
 // What one Next call gave.

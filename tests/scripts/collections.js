@@ -1,25 +1,7 @@
 // The collections from JScript over several ProgIDs: the exact HRESULTs of the bounds, null
 // items, Enumerator over a snapshot, Clone and ClassName.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
-// The HRESULT that f raised as an unsigned number (0 when it raised nothing).
-function errorOf(f) {
-    try {
-        f();
-        return 0;
-    } catch (e) {
-        return e.number >>> 0;
-    }
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
 
 var DISP_E_BADINDEX = 0x8002000B, E_INVALIDARG = 0x80070057;
 var DISP_E_BADPARAMCOUNT = 0x8002000E, DISP_E_PARAMNOTOPTIONAL = 0x8002000F;
@@ -83,5 +65,4 @@ checkCollection("Marrowind.GridAreaInstances", "Marrowind13.GridAreaInstances", 
 checkCollection("Marrowind.ToolbarControls", "ToolbarControls", false);
 checkCollection("Marrowind.RuntimeTabStops", "Marrowind13.RuntimeTabStops", true);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

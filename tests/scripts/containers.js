@@ -1,24 +1,6 @@
 // Subreports, on-demand subreports, cross-tabs, OLAP grids and section headings from JScript,
-// by ProgID: defaults, property round trips with exact failure codes, null children, clones.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
-function errorOf(f) {
-    try {
-        f();
-    } catch (e) {
-        return e.number;
-    }
-    return 0;
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
 
 var kinds = [["SubreportObjectInstance", 9], ["OnDemandSubreportObjectInstance", 9],
              ["CrossTabObjectInstance", 15], ["OlapObjectInstance", 16], ["OlapSectHeadObjectInstance", 17]];
@@ -38,13 +20,13 @@ for (var i = 0; i < kinds.length; i++) {
         if (j === i) continue;
         var other = new ActiveXObject("Marrowind." + kinds[j][0]);
         check(name + " equals a " + kinds[j][0], obj.Equals(other), false);
-        check(name + " CopyTo a " + kinds[j][0], errorOf(function () { obj.CopyTo(other); }), 0x80004002 | 0);
+        check(name + " CopyTo a " + kinds[j][0], errorOf(function () { obj.CopyTo(other); }), 0x80004002);
     }
 }
 
 // Subreport: no page is E_FAIL; null clears a page and a font colour.
 var sub = new ActiveXObject("Marrowind.SubreportObjectInstance");
-check("SubreportPageObject without a page", errorOf(function () { return sub.SubreportPageObject; }), 0x80004005 | 0);
+check("SubreportPageObject without a page", errorOf(function () { return sub.SubreportPageObject; }), 0x80004005);
 check("FontColor", sub.FontColor, null);
 var page = new ActiveXObject("Marrowind.PageObjectInstance");
 sub.SubreportPageObject = page;
@@ -58,7 +40,7 @@ check("subreport clone equals", clone.Equals(sub), true);
 clone.SubreportName = "sales";
 check("names differ in case", clone.Equals(sub), false);
 sub.SubreportPageObject = null;
-check("page cleared", errorOf(function () { return sub.SubreportPageObject; }), 0x80004005 | 0);
+check("page cleared", errorOf(function () { return sub.SubreportPageObject; }), 0x80004005);
 sub.FontColor = null;
 check("font colour cleared", sub.FontColor, null);
 
@@ -98,5 +80,4 @@ check("GridObjectInstance cleared", olap.GridObjectInstance, null);
 var heading = olap.SectionHeadingInstance;
 check("heading objects", heading.InSectHeadObjectInstances.Count, 0);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

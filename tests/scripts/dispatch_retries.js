@@ -1,28 +1,10 @@
 // The dispatch layer's retries as JScript needs them: null for an object parameter must
 // arrive as a null pointer (also for a member the interface inherits), and Enumerator asks
 // for DISPID_NEWENUM as a method.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
-// The HRESULT that f raised as an unsigned number (0 when it raised nothing).
-function errorOf(f) {
-    try {
-        f();
-        return 0;
-    } catch (e) {
-        return e.number >>> 0;
-    }
-}
-
 // What new Enumerator(probe) walks: each ViewContext's XOffset, or "null"; joined with commas.
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
+
 function walked(probe) {
     var seen = [];
     for (var e = new Enumerator(probe); !e.atEnd(); e.moveNext())
@@ -75,5 +57,4 @@ for (; !snapshot.atEnd(); snapshot.moveNext()) n++;
 check("Enumerator is a snapshot", n, 3);
 check("Count after the fourth Add", p.Count, 4);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

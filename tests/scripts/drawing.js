@@ -1,15 +1,7 @@
 // The colours of lines, boxes, grid lines and grid areas from JScript: 0 when new, any 32 bits
 // stored, the highest bit (a system colour) included; copies carry them.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
 
 var colours = [
     ["LineObjectInstance", "LineColor"], ["BoxObjectInstance", "LineColor"], ["BoxObjectInstance", "FillColor"],
@@ -42,5 +34,4 @@ try {
 }
 check("row CopyTo column", code, 0x80004002 | 0);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

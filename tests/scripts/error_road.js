@@ -1,15 +1,7 @@
 // A failure raised two levels below a COM method reaches JScript with its exact HRESULT and
 // the innermost text.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
 
 var p = new ActiveXObject("VellumarkTest.Probe");
 var cases = [
@@ -32,5 +24,4 @@ for (var i = 0; i < cases.length; i++) {
     else check("0x" + code.toString(16) + " has a description", caught.description.length > 0, true);
 }
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

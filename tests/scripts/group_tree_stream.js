@@ -1,20 +1,12 @@
 // The group-tree factory from JScript: the exact HRESULT and the description of every refused
 // call, and the built tree's children walked with an Enumerator.
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
+
 var E_INVALIDARG = 0x80070057;
 var E_FAIL = 0x80004005;
 var DISP_E_BADINDEX = 0x8002000B;
 var INVALID_DATA = 0x8007000D;
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
 var factory = new ActiveXObject("Marrowind13.QLGFactory.1");
 var e = new ActiveXObject("VellumarkTest.StreamEncoder");
 
@@ -66,5 +58,4 @@ var names = [];
 for (var en = new Enumerator(r[2].TreeRoot.SubGroupNodes); !en.atEnd(); en.moveNext()) names.push(en.item().GroupName);
 check("children in order", names.join(","), "a,c,b");
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

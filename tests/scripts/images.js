@@ -1,26 +1,8 @@
 // The image-bearing objects from JScript: a picture stream made by the C++ encoder reads back
 // through ImageByteArray.Data, the exact HRESULTs of the refusals, and the picture and the
 // Flash members through a host's XML road.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
-// The HRESULT that f raised as an unsigned number (0 when it raised nothing).
-function errorOf(f) {
-    try {
-        f();
-        return 0;
-    } catch (e) {
-        return e.number >>> 0;
-    }
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
 
 var E_NOTIMPL = 0x80004001, E_NOINTERFACE = 0x80004002;
 var classes = ["OleObjectInstance", "BlobFieldObjectInstance", "FlashObjectInstance", "ChartObjectInstance",
@@ -121,5 +103,4 @@ check("Flash clone equals", clone.Equals(flash), true);
 clone.IsEmbedded = false;
 check("Flash differing in IsEmbedded", clone.Equals(flash), false);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

@@ -1,18 +1,10 @@
 // Report objects from JScript: every readable property of each class round-trips through
 // IDispatch, a clone equals its source, and an object placed in a section's report objects
 // is found there again.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
 // [property, value] per layer; values differ from the defaults.
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
+
 var record = [
     ["OffsetX", -17], ["OffsetY", 23], ["Width", 1440], ["Height", 288], ["ContentHeight", 250],
     ["Kind", 99], ["Visible", false], ["ToolTipText", "tip"], ["HyperLink", "http://x/y"],
@@ -144,5 +136,4 @@ other.ReportObjectName = "other";
 check("FindIndexOf an object not held", objects.FindIndexOf(other), -1);
 check("Item gives the object back", objects.Item(1).Kind, 2);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

@@ -1,25 +1,7 @@
 // The toolbar from JScript: exact HRESULTs of InsertToolbarAt, the name search, a walk over
 // the merged controls, and partner cycles.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
-// The HRESULT that f raised as an unsigned number (0 when it raised nothing).
-function errorOf(f) {
-    try {
-        f();
-        return 0;
-    } catch (e) {
-        return e.number >>> 0;
-    }
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
 
 var E_FAIL = 0x80004005, E_INVALIDARG = 0x80070057;
 
@@ -91,5 +73,4 @@ var label = control("ToolbarLabelControl", "l");
 check("label into button", errorOf(function () { label.CopyTo(a, true); }), 0x80004002);
 check("button equals label", a.Equals(label), false);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

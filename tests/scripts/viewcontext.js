@@ -1,18 +1,10 @@
 // ViewContext and DebugInformation from JScript: both ProgIDs, defaults, and the exact
 // HRESULT of every rejected assignment.
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
+
 var E_INVALIDARG = 0x80070057;
 var E_NOTIMPL = 0x80004001;
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
-
 // The HRESULT of one assignment as an unsigned number (0 when it was accepted).
 function putError(obj, prop, value) {
     try {
@@ -77,5 +69,4 @@ for (var i = 0; i < debugNumbers.length; i++)
     for (var j = 0; j < longs.length; j++) puts.push([di, debugNumbers[i], longs[j], 0, longs[j]]);
 for (var i = 0; i < puts.length; i++) checkPut(puts[i][0], puts[i][1], puts[i][2], puts[i][3], puts[i][4]);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

@@ -1,14 +1,6 @@
 // The runtime font under a Japanese user language: the Japanese default face and charset.
-var passed = 0, failed = 0;
-
-function check(name, actual, expected) {
-    if (actual === expected) {
-        passed++;
-    } else {
-        failed++;
-        WScript.Echo("FAIL " + name + ": got " + actual + ", expected " + expected);
-    }
-}
+eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
+    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "..\\lib\\checks.js").ReadAll());
 
 var f = new ActiveXObject("Marrowind.RuntimeFont");
 check("Name", f.Name, "\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
@@ -17,5 +9,4 @@ check("Size", f.Size, 10);
 check("Weight", f.Weight, 400);
 check("Bold", f.Bold, false);
 
-WScript.Echo(passed + " passed, " + failed + " failed");
-if (failed > 0) WScript.Quit(1);
+summary();

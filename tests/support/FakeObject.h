@@ -1,0 +1,67 @@
+#pragma once
+// The COM identity of the tests' fake objects, written once. QueryInterface answers IUnknown, each
+// listed interface, and IDispatch when one of them is dual; any other interface goes to
+// OtherInterface, so that a fake can forward or refuse on its own terms. `refs` counts the
+// references the library took; a fake lives on the stack or in a fixture, unless it overrides
+// LastReleased (a fake made with new: `delete this`). The IDispatch of a dual fake is refused:
+// the library calls fakes through their vtables only.
+#include <windows.h>
+#include <oaidl.h>
+
+#include <type_traits>
+
+namespace test {
+
+template <class... Interfaces>
+class FakeObject : public Interfaces... {
+public:
+    virtual ~FakeObject() = default;
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (IsEqualIID(riid, IID_IUnknown)) {
+            *out = static_cast<First*>(this);
+        } else if (IsEqualIID(riid, IID_IDispatch) && std::is_base_of<IDispatch, First>::value) {
+            *out = DispatchOf(static_cast<First*>(this));
+        } else {
+            (void)((IsEqualIID(riid, __uuidof(Interfaces)) ? (*out = static_cast<Interfaces*>(this), true) : false) ||
+                   ...);
+        }
+        if (!*out) return OtherInterface(riid, out);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs)); }
+    STDMETHODIMP_(ULONG) Release() override {
+        ULONG left = static_cast<ULONG>(InterlockedDecrement(&refs));
+        if (!left) LastReleased();
+        return left;
+    }
+
+    STDMETHODIMP GetTypeInfoCount(UINT*) { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
+
+    LONG refs = 1;
+
+protected:
+    virtual HRESULT OtherInterface(REFIID, void**) { return E_NOINTERFACE; }
+    virtual void LastReleased() {}
+
+private:
+    template <class First_, class...>
+    struct FirstOf {
+        using type = First_;
+    };
+    using First = typename FirstOf<Interfaces...>::type;
+
+    template <class T>
+    static void* DispatchOf(T* p) {
+        if constexpr (std::is_base_of<IDispatch, T>::value) return static_cast<IDispatch*>(p);
+        else return nullptr;
+    }
+};
+
+}  // namespace test
