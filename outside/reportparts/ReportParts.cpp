@@ -58,18 +58,18 @@ STDMETHODIMP StandInPersistence<T>::GetTypeName(BSTR* typeName) {
 }
 
 template <class T>
-STDMETHODIMP StandInPersistence<T>::SaveToXml(IUnknown* node, LONG, ITPersistXmlContext*) {
+STDMETHODIMP StandInPersistence<T>::SaveToXml(IUnknown* node, LONG, ITPersistXmlContext* context) {
     comkit::ComPtr<IXMLDOMElement> element;
     HRESULT hr = standin::AsElement(node, element);
     if (SUCCEEDED(hr)) hr = standin::SetVersion(element.Get());
-    return SUCCEEDED(hr) ? static_cast<T*>(this)->Save(element.Get()) : hr;
+    return SUCCEEDED(hr) ? static_cast<T*>(this)->Save(element.Get(), context) : hr;
 }
 
 template <class T>
-STDMETHODIMP StandInPersistence<T>::LoadFromXml(IUnknown* node, ITPersistXmlContext*) {
+STDMETHODIMP StandInPersistence<T>::LoadFromXml(IUnknown* node, ITPersistXmlContext* context) {
     comkit::ComPtr<IXMLDOMElement> element;
     HRESULT hr = standin::AsElement(node, element);
-    return SUCCEEDED(hr) ? static_cast<T*>(this)->Load(element.Get()) : hr;
+    return SUCCEEDED(hr) ? static_cast<T*>(this)->Load(element.Get(), context) : hr;
 }
 
 template <class T>
@@ -117,12 +117,12 @@ STDMETHODIMP CReportPartID::put_Name(BSTR newVal) { return StoreText(name_, newV
 STDMETHODIMP CReportPartID::get_DataContext(BSTR* pVal) { return CopyText(dataContext_, pVal); }
 STDMETHODIMP CReportPartID::put_DataContext(BSTR newVal) { return StoreText(dataContext_, newVal); }
 
-HRESULT CReportPartID::Save(IXMLDOMElement* element) {
+HRESULT CReportPartID::Save(IXMLDOMElement* element, ITPersistXmlContext*) {
     HRESULT hr = standin::AppendElement(element, L"Name", name_.Get());
     return SUCCEEDED(hr) ? standin::AppendElement(element, L"DataContext", dataContext_.Get()) : hr;
 }
 
-HRESULT CReportPartID::Load(IXMLDOMElement* element) {
+HRESULT CReportPartID::Load(IXMLDOMElement* element, ITPersistXmlContext*) {
     comkit::Bstr name, dataContext;
     HRESULT hr = standin::ReadElementText(element, L"Name", &name);
     if (SUCCEEDED(hr)) hr = standin::ReadElementText(element, L"DataContext", &dataContext);
@@ -180,7 +180,7 @@ STDMETHODIMP CReportPartBookmark::put_ReportPartID(ITMWReportPartID* newVal) {
 }
 
 // The ID is saved as a child element that this class reads back itself.
-HRESULT CReportPartBookmark::Save(IXMLDOMElement* element) {
+HRESULT CReportPartBookmark::Save(IXMLDOMElement* element, ITPersistXmlContext*) {
     HRESULT hr = standin::AppendElement(element, L"ReportURI", reportUri_.Get());
     if (FAILED(hr) || !partId_) return hr;
     comkit::ComPtr<ITPersistXml> persist;
@@ -191,7 +191,7 @@ HRESULT CReportPartBookmark::Save(IXMLDOMElement* element) {
     return SUCCEEDED(hr) ? persist->SaveToXml(child.Get(), 0, nullptr) : hr;
 }
 
-HRESULT CReportPartBookmark::Load(IXMLDOMElement* element) {
+HRESULT CReportPartBookmark::Load(IXMLDOMElement* element, ITPersistXmlContext*) {
     comkit::Bstr uri;
     HRESULT hr = standin::ReadElementText(element, L"ReportURI", &uri);
     if (FAILED(hr)) return hr;
@@ -267,13 +267,21 @@ STDMETHODIMP CFieldFormat::put_Kind(LONG newVal) {
     return S_OK;
 }
 
-HRESULT CFieldFormat::Save(IXMLDOMElement* element) {
+// The string format is the library's class: this element names no type, and a load makes the
+// library's string format from it.
+HRESULT CFieldFormat::Save(IXMLDOMElement* element, ITPersistXmlContext* context) {
     wchar_t text[16];
     swprintf(text, 16, L"%ld", static_cast<long>(kind_));
-    return standin::AppendElement(element, L"Kind", text);
+    HRESULT hr = standin::AppendElement(element, L"Kind", text);
+    comkit::ComPtr<ITPersistXml> persist;
+    if (FAILED(hr) || !stringFormat_ || FAILED(stringFormat_->QueryInterface(IID_ITPersistXml, persist.PutVoid())))
+        return hr;
+    comkit::ComPtr<IXMLDOMElement> child;
+    hr = standin::AppendElement(element, L"StringFormat", nullptr, child.Put());
+    return SUCCEEDED(hr) ? persist->SaveToXml(child.Get(), 1, context) : hr;
 }
 
-HRESULT CFieldFormat::Load(IXMLDOMElement* element) {
+HRESULT CFieldFormat::Load(IXMLDOMElement* element, ITPersistXmlContext* context) {
     comkit::Bstr text;
     HRESULT hr = standin::ReadElementText(element, L"Kind", &text);
     if (FAILED(hr)) return hr;
@@ -282,7 +290,18 @@ HRESULT CFieldFormat::Load(IXMLDOMElement* element) {
         hr = VarI4FromStr(text.Get(), LOCALE_INVARIANT, 0, &kind);
         if (FAILED(hr)) return hr;
     }
+    comkit::ComPtr<ITMWStringFieldFormat> format;
+    hr = standin::ForEachChild(element, L"StringFormat", [&](IXMLDOMElement* child) -> HRESULT {
+        if (format) return S_OK;
+        HRESULT made = CoCreateInstance(CLSID_RuntimeStringFieldFormat, nullptr, CLSCTX_INPROC_SERVER,
+                                        __uuidof(ITMWStringFieldFormat), format.PutVoid());
+        comkit::ComPtr<ITPersistXml> persist;
+        if (SUCCEEDED(made)) made = format->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+        return SUCCEEDED(made) ? persist->LoadFromXml(child, context) : made;
+    });
+    if (FAILED(hr)) return hr;
     kind_ = kind;
+    stringFormat_ = format;
     return S_OK;
 }
 

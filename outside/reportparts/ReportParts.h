@@ -12,7 +12,7 @@
 #include "vellumark_internal.h"
 
 // The persistence methods every stand-in shares; T supplies kTypeName, kInterfaceIds,
-// Save (element) and Load (element).
+// Save (element, context) and Load (element, context).
 template <class T>
 class StandInPersistence : public ITPersistXml {
 public:
@@ -37,8 +37,8 @@ public:
     STDMETHODIMP get_DataContext(BSTR* pVal) override;
     STDMETHODIMP put_DataContext(BSTR newVal) override;
 
-    HRESULT Save(IXMLDOMElement* element);
-    HRESULT Load(IXMLDOMElement* element);
+    HRESULT Save(IXMLDOMElement* element, ITPersistXmlContext* context);
+    HRESULT Load(IXMLDOMElement* element, ITPersistXmlContext* context);
 
 private:
     comkit::Bstr name_, dataContext_;
@@ -58,8 +58,8 @@ public:
     STDMETHODIMP get_ReportPartID(ITMWReportPartID** pVal) override;
     STDMETHODIMP put_ReportPartID(ITMWReportPartID* newVal) override;
 
-    HRESULT Save(IXMLDOMElement* element);
-    HRESULT Load(IXMLDOMElement* element);
+    HRESULT Save(IXMLDOMElement* element, ITPersistXmlContext* context);
+    HRESULT Load(IXMLDOMElement* element, ITPersistXmlContext* context);
 
 private:
     comkit::Bstr reportUri_;
@@ -80,9 +80,9 @@ public:
     STDMETHODIMP get_Kind(LONG* pVal) override;
     STDMETHODIMP put_Kind(LONG newVal) override;
 
-    // The string format is held for the library but not saved.
-    HRESULT Save(IXMLDOMElement* element);
-    HRESULT Load(IXMLDOMElement* element);
+    // The string format, when it can save itself, is saved inside this object's element.
+    HRESULT Save(IXMLDOMElement* element, ITPersistXmlContext* context);
+    HRESULT Load(IXMLDOMElement* element, ITPersistXmlContext* context);
 
 private:
     comkit::ComPtr<ITMWStringFieldFormat> stringFormat_;

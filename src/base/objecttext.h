@@ -16,6 +16,9 @@ class ObjectText {
 public:
     uint32_t GetLength() const { return buffer_.GetLength(); }
 
+    // The next reader builds the text again, from what the object holds then.
+    void Forget() { buffer_.Reset(); }
+
     // build(TextBuffer&) appends the text and raises its failures. A failure is raised again
     // as a located error of the layer's source file over the build's error; a failing growth
     // of the buffer is E_UNEXPECTED.

@@ -6,6 +6,8 @@
 #include <msxml2.h>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
@@ -19,6 +21,31 @@
 #include "vask_util/ta_error.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
+
+// Field strings of an object's own: a copy of a list, nulls and order kept.
+class OwnedStringList {
+public:
+    void Assign(const _MWStringListNode* list) {
+        std::vector<std::wstring> texts;
+        std::vector<bool> present;
+        for (const _MWStringListNode* node = list; node; node = node->pNext) {
+            texts.emplace_back(node->pString ? node->pString : L"");
+            present.push_back(node->pString != nullptr);
+        }
+        std::vector<_MWStringListNode> nodes(texts.size());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i].pNext = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
+            nodes[i].pString = present[i] ? texts[i].data() : nullptr;
+        }
+        texts_.swap(texts);
+        nodes_.swap(nodes);
+    }
+    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : nodes_.data(); }
+
+private:
+    std::vector<std::wstring> texts_;
+    std::vector<_MWStringListNode> nodes_;
+};
 
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
 class ITMWFieldObjectInstanceImpl
@@ -89,6 +116,15 @@ public:
         fieldStrings_ = strings;
         return S_OK;
     }
+    // The source's list lives in its stream's arena: the copy keeps a list of its own.
+    STDMETHODIMP TakeFieldStringList(const _MWStringListNode* list) override {
+        return COM_BOUNDARY([&]() -> HRESULT {
+            ownList_.Assign(list);
+            list_ = ownList_.Head();
+            ForgetObjectText();
+            return S_OK;
+        });
+    }
 
     // The record's family operations.
     HRESULT GetObjectTextCopy(BSTR* pbsText) override {
@@ -107,7 +143,9 @@ public:
         EnsureFieldStrings();
         CopyCompareWalk<ITMWFieldObjectInstance> walk(other, deep, result, mode);
         WalkField(walk);
-        return walk.Result();
+        hr = walk.Result();
+        if (SUCCEEDED(hr) && mode == kCopy) hr = HandFieldStringList(other);
+        return hr;
     }
 
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
@@ -130,6 +168,9 @@ protected:
 
     // The field strings as the stream gave them, for layers that build on this one.
     const _MWStringListNode* FieldStringList() const { return list_; }
+
+    // A copy took other field strings: a layer with a text of its own forgets it too.
+    virtual void ForgetObjectText() { text_.Forget(); }
 
 private:
     template <class V>
@@ -157,6 +198,14 @@ private:
         if (SUCCEEDED(other->QueryInterface(IID_IMWFieldStringsTarget, target.PutVoid())))
             return target->TakeFieldStrings(strings);
         return other->put_FieldStrings(strings);
+    }
+
+    // What the object text is built from goes to objects of this library; others have no
+    // place for it.
+    HRESULT HandFieldStringList(ITMWFieldObjectInstance* other) const {
+        comkit::ComPtr<IMWFieldStringsTarget> target;
+        if (FAILED(other->QueryInterface(IID_IMWFieldStringsTarget, target.PutVoid()))) return S_OK;
+        return target->TakeFieldStringList(list_);
     }
 
     // The collection is held only once every string is in it, so a failed build is tried
@@ -189,6 +238,7 @@ private:
     }
 
     ObjectText text_;
+    OwnedStringList ownList_;
     bool isPrintTimeField_ = false;
     bool leftAlignFixedLeft_ = false;
     bool rightAlignFixedRight_ = false;

@@ -72,6 +72,11 @@ public:
 protected:
     ITMWNumericFieldObjectInstanceImpl() = default;
 
+    void ForgetObjectText() override {
+        Field::ForgetObjectText();
+        numericText_.Forget();
+    }
+
 private:
     template <class V>
     void WalkAffixes(V& v) {

@@ -1,5 +1,7 @@
 #include "src/xml/XmlValues.h"
 
+#include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -71,10 +73,63 @@ void GetFirstTextChild(IXMLDOMNode* node, IXMLDOMText** out) {
     if (child) Check(child->QueryInterface(IID_IXMLDOMText, reinterpret_cast<void**>(out)));
 }
 
+// ---- numbers ----
+
+namespace {
+
+// Whether the load's conversion turns text into exactly these bits (so -0 stays -0).
+bool ReadsBackAs(BSTR text, double value) {
+    VARIANT source = StringVariant(_bstr_t());
+    V_BSTR(&source) = text;
+    Variant number;
+    if (FAILED(VariantChangeTypeEx(&number.v, &source, kValueLocale, 0, VT_R8))) return false;
+    return std::memcmp(&V_R8(&number.v), &value, sizeof value) == 0;
+}
+
+// The C runtime's text of so many significant digits, written as the platform writes numbers:
+// "." whatever the runtime's locale, "E" and an exponent of at least two digits.
+_bstr_t DigitsText(double value, int digits) {
+    wchar_t text[40] = {};
+    _snwprintf(text, 39, L"%.*G", digits, value);
+    std::wstring out;
+    for (const wchar_t* p = text; *p; ++p) {
+        bool kept = (*p >= L'0' && *p <= L'9') || *p == L'-' || *p == L'+' || *p == L'E';
+        out += kept ? *p : L'.';
+    }
+    size_t exponent = out.find(L'E');
+    if (exponent != std::wstring::npos) {
+        size_t digitsAt = exponent + 2;
+        while (out.size() - digitsAt > 2 && out[digitsAt] == L'0') out.erase(digitsAt, 1);
+    }
+    return _bstr_t(out.c_str());
+}
+
+}  // namespace
+
+_bstr_t DoubleText(double value, const std::wstring& holder) {
+    if (!std::isfinite(value))
+        XML_FAIL(DISP_E_OVERFLOW, holder + L" cannot hold " + (std::isnan(value) ? L"NaN" : L"an infinity") +
+                                      L", which no load reads back; the value cannot be saved.");
+    VARIANT number;
+    V_VT(&number) = VT_R8;
+    V_R8(&number) = value;
+    Variant text;
+    Check(VariantChangeTypeEx(&text.v, &number, kValueLocale, 0, VT_BSTR));
+    if (ReadsBackAs(V_BSTR(&text.v), value)) return _bstr_t(V_BSTR(&text.v));
+    _bstr_t shorter = DigitsText(value, 16);
+    if (ReadsBackAs(shorter, value)) return shorter;
+    // Near the ends of the range the platform reads no text back exactly: the closest text then.
+    return DigitsText(value, 17);
+}
+
 // ---- the element's own value ----
 
 void SetElementValue(IXMLDOMElement* element, VARIANT* value) {
     if (V_VT(value) == VT_BSTR && !V_BSTR(value)) SetAttribute(element, XsiNil(), TrueText());
+    if (V_VT(value) == VT_R8) {
+        AppendText(element, DoubleText(V_R8(value), ElementNamed(element)));
+        return;
+    }
     Variant text;
     HRESULT hr = VariantChangeTypeEx(&text.v, value, kValueLocale, 0, VT_BSTR);
     if (FAILED(hr))

@@ -6,6 +6,8 @@
 #include <comdef.h>
 #include <msxml2.h>
 
+#include <string>
+
 #include "vellumark_internal.h"
 
 namespace _xml_util {
@@ -14,6 +16,10 @@ namespace _xml_util {
 void FindChildElement(IXMLDOMElement* element, const wchar_t* name, IXMLDOMElement** out);
 bool HasChildElement(IXMLDOMElement* element, const wchar_t* name);
 void GetFirstTextChild(IXMLDOMNode* node, IXMLDOMText** out);
+
+// A double as the text that the load reads back as the same value; NaN and infinities,
+// which no text gives back, fail naming the holder (an element).
+_bstr_t DoubleText(double value, const std::wstring& holder);
 
 // The element's own value: VT_BSTR of its first text child, a null VT_BSTR for "xsi:nil", else VT_EMPTY.
 void SetElementValue(IXMLDOMElement* element, VARIANT* value);

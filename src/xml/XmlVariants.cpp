@@ -1,6 +1,7 @@
 #include "src/xml/XmlVariants.h"
 
 #include <climits>
+#include <iterator>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ const _bstr_t& LowerBoundAttribute() {
 }
 
 const wchar_t kDatePattern[] = L"%d-%u-%uT%u:%u:%u.%u";
-const wchar_t kDateReadPattern[] = L"%d-%u-%uT%u:%u:%u.%u%n";
+// The same pattern read field by field, each field with the separator before it.
+const wchar_t kDateYearField[] = L"%d%n";
+const wchar_t* const kDateFields[] = {L"-%u%n", L"-%u%n", L"T%u%n", L":%u%n", L":%u%n", L".%u%n"};
 
 unsigned DaysInMonth(int year, unsigned month) {
     static const unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -153,15 +156,23 @@ void WriteDate(IXMLDOMElement* element, DATE date) {
 void ReadDate(IXMLDOMElement* element, VARIANT* out) {
     comkit::Bstr text;
     if (!FirstChildText(element, text.Put())) return;
+    // The pattern's fields one at a time: a text may end after any of them, and the fields it
+    // leaves out stay 0.
     int year = 0, consumed = -1;
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
-    int fields = swscanf(text.CStr(), kDateReadPattern, &year, &month, &day, &hour, &minute, &second, &milliseconds,
-                         &consumed);
-    // Every field present and in range: the platform's conversion would roll "2016-2-30" over
-    // into March, and a missing field would become 0.
-    bool valid = fields == 7 && consumed > 0 && text.CStr()[consumed] == L'\0' && year >= 100 && year <= 9999 &&
-                 month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour < 24 &&
-                 minute < 60 && second < 60 && milliseconds < 1000;
+    unsigned rest[6] = {};  // month, day, hour, minute, second, milliseconds
+    const wchar_t* p = text.CStr();
+    bool read = swscanf(p, kDateYearField, &year, &consumed) == 1 && consumed > 0;
+    if (read) p += consumed;
+    for (size_t i = 0; read && *p && i < std::size(kDateFields); ++i) {
+        consumed = -1;
+        read = swscanf(p, kDateFields[i], &rest[i], &consumed) == 1 && consumed > 0;
+        if (read) p += consumed;
+    }
+    unsigned month = rest[0], day = rest[1], hour = rest[2], minute = rest[3], second = rest[4],
+             milliseconds = rest[5];
+    // Every field in range: the platform's conversion would roll "2016-2-30" over into March.
+    bool valid = read && *p == L'\0' && year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+                 day <= DaysInMonth(year, month) && hour < 24 && minute < 60 && second < 60 && milliseconds < 1000;
     SYSTEMTIME t = {};
     t.wYear = static_cast<WORD>(year);
     t.wMonth = static_cast<WORD>(month);
@@ -258,7 +269,10 @@ void WriteVariantValue(IXMLDOMElement* element, VARIANT* value, ITPersistXmlCont
         return;
     }
     Variant text;
-    if (V_VT(&v) != VT_EMPTY && V_VT(&v) != VT_NULL) {
+    if (V_VT(&v) == VT_R8) {
+        V_VT(&text.v) = VT_BSTR;
+        V_BSTR(&text.v) = DoubleText(V_R8(&v), ElementNamed(element)).Detach();
+    } else if (V_VT(&v) != VT_EMPTY && V_VT(&v) != VT_NULL) {
         HRESULT hr = VariantChangeTypeEx(&text.v, &v, kValueLocale, 0, VT_BSTR);
         if (FAILED(hr))
             XML_FAIL(hr, L"A VARIANT of type " + TypeNumber(V_VT(&v)) + L" has no text form and cannot be saved.");

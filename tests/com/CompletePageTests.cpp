@@ -27,10 +27,11 @@ void Paragraph(Encoder& e, const std::wstring& text) {
     TextRun(0, text).write(e);
 }
 
-MinimalPage EveryKindPage() {
+MinimalPage EveryKindPage(bool withStringFormat = false) {
     MinimalPage p;
-    p.afterReport = [](Encoder& e) {
+    p.afterReport = [withStringFormat](Encoder& e) {
         FieldFormatRecord{}.write(e);
+        if (withStringFormat) StringFormatRecord{0, 15, 25, 35}.write(e);
         FieldDefinitionRecord{}.write(e);
         TextDefinitionRecord text;
         text.tag = kTextDefinition;
@@ -110,6 +111,14 @@ MinimalPage EveryKindPage() {
         onDemand.tag = kOnDemandSubreportInstance;
         onDemand.common = InstanceAt(kSubreport, 0, 2600);
         onDemand.write(e);
+        FieldInstanceRecord numeric;
+        numeric.common = InstanceAt(kField, 0, 2800);
+        numeric.fieldFlags = FieldInstanceRecord::NumericAffixes;
+        numeric.affixes = {std::wstring(L"["), std::wstring(L""), std::wstring(L"]"), std::wstring(L""),
+                           std::wstring(L"<"), std::wstring(L">"), std::wstring(L"$"), std::wstring(L""),
+                           std::wstring(L" net"), std::wstring(L"")};
+        numeric.strings = {std::wstring(L"12.50")};
+        numeric.write(e);
         e.record(kSectionEnd);
         DrawingInstanceRecord line;
         line.definition = kLine;
@@ -140,8 +149,41 @@ const MwObjectInstanceKindEnum kKinds[] = {
     mwObjectInstanceKindFieldObject,     mwObjectInstanceKindTextObject,      mwObjectInstanceKindBlobFieldObject,
     mwObjectInstanceKindChartObject,     mwObjectInstanceKindMapObject,       mwObjectInstanceKindOleObject,
     mwObjectInstanceKindFlashObject,     mwObjectInstanceKindCrossTabObject,  mwObjectInstanceKindOlapObject,
-    mwObjectInstanceKindSubreportObject, mwObjectInstanceKindSubreportObject,
+    mwObjectInstanceKindSubreportObject, mwObjectInstanceKindSubreportObject, mwObjectInstanceKindNumericFieldObject,
 };
+
+// Every report object of the page, of its cross-tabs' cells and of its subreports' pages, in
+// page order.
+void CollectObjects(ITMWPageObjectInstance* page, std::vector<ComPtr<ITMWReportObjectInstance>>& out) {
+    ComPtr<ITMWSectionInstances> sections;
+    LONG sectionCount = 0;
+    if (!page || FAILED(page->get_SectionInstances(sections.Put())) || !sections) return;
+    sections->get_Count(&sectionCount);
+    for (LONG i = 0; i < sectionCount; ++i) {
+        ComPtr<ITMWReportObjectInstances> objects;
+        LONG count = 0;
+        if (FAILED(SectionOf(page, i)->get_ReportObjectInstances(objects.Put())) || !objects) continue;
+        objects->get_Count(&count);
+        for (LONG j = 0; j < count; ++j) {
+            ComPtr<ITMWReportObjectInstance> object;
+            if (FAILED(objects->get_Item(j, object.Put())) || !object) continue;
+            out.push_back(object);
+            ComPtr<ITMWCrossTabObjectInstance> crossTab;
+            ComPtr<ITMWReportObjectInstances> cells;
+            LONG cellCount = 0;
+            if (SUCCEEDED(object.As(crossTab)) && SUCCEEDED(crossTab->get_InGridReportObjectInstances(cells.Put())) &&
+                cells && SUCCEEDED(cells->get_Count(&cellCount)))
+                for (LONG k = 0; k < cellCount; ++k) {
+                    ComPtr<ITMWReportObjectInstance> cell;
+                    if (SUCCEEDED(cells->get_Item(k, cell.Put())) && cell) out.push_back(cell);
+                }
+            ComPtr<ITMWSubreportObjectInstance> subreport;
+            ComPtr<ITMWPageObjectInstance> inner;
+            if (SUCCEEDED(object.As(subreport)) && SUCCEEDED(subreport->get_SubreportPageObject(inner.Put())))
+                CollectObjects(inner.Get(), out);
+        }
+    }
+}
 
 TEST_F(CompletePage, EveryObjectKindIsBuiltClonesEqualAndComesBackEqualFromXml) {
     ASSERT_EQ(S_OK, Build(EveryKindPage().encode().data(), page)) << LastErrorText();
@@ -167,19 +209,11 @@ TEST_F(CompletePage, EveryObjectKindIsBuiltClonesEqualAndComesBackEqualFromXml) 
     EXPECT_EQ(1, count);
 
     // Saved before anything read the pictures or built a collection.
-    HRESULT hr = E_FAIL;
-    ComPtr<IXMLDOMElement> saved = xmltest::Saved(page.Get(), &hr);
-    ASSERT_EQ(S_OK, hr) << LastErrorText();
-    ComPtr<ITMWPageObjectInstance> loaded =
-        xmltest::Loaded<ITMWPageObjectInstance>(CLSID_PageObjectInstance, saved.Get());
-    ASSERT_TRUE(loaded) << LastErrorText();
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    ASSERT_EQ(S_OK, loaded->Equals(page.Get(), &equal)) << LastErrorText();
-    EXPECT_EQ(VARIANT_TRUE, equal);
+    EXPECT_TRUE(xmltest::ComesBackEqual(page.Get(), CLSID_PageObjectInstance));
 
     ComPtr<ITMWPageObjectInstance> clone;
     ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, clone.Put())) << LastErrorText();
-    equal = VARIANT_FALSE;
+    VARIANT_BOOL equal = VARIANT_FALSE;
     ASSERT_EQ(S_OK, clone->Equals(page.Get(), &equal)) << LastErrorText();
     EXPECT_EQ(VARIANT_TRUE, equal);
 }
@@ -215,6 +249,41 @@ TEST_F(CompletePage, ObjectsKeepTheirTextsAfterThePageAndTheFactoryAreGone) {
         EXPECT_EQ(std::wstring(x.text), std::wstring(value.CStr()));
     }
     EXPECT_EQ(L"Subreport:Orders", TextOf(subreport.Get(), &ITMWSubreportObjectInstance::get_ToolTipText));
+}
+
+TEST_F(CompletePage, APageWithStringFormatsComesBackEqualFromXml) {
+    ASSERT_EQ(S_OK, Build(EveryKindPage(true).encode().data(), page)) << LastErrorText();
+    ComPtr<ITMWFieldObjectInstance> field = ObjectOf<ITMWFieldObjectInstance>(page.Get(), 0, 0);
+    ComPtr<ITMWFieldFormat> format;
+    ComPtr<ITMWStringFieldFormat> stringFormat;
+    ASSERT_TRUE(field);
+    ASSERT_EQ(S_OK, field->get_FieldFormat(format.Put()));
+    ASSERT_TRUE(format);
+    ASSERT_EQ(S_OK, format->get_StringFormat(stringFormat.Put()));
+    ASSERT_TRUE(stringFormat) << "the page holds no string format";
+
+    EXPECT_TRUE(xmltest::ComesBackEqual(page.Get(), CLSID_PageObjectInstance));
+}
+
+TEST_F(CompletePage, ADeepClonedPageReadsItsSourcesTextInEveryObject) {
+    ASSERT_EQ(S_OK, Build(EveryKindPage().encode().data(), page)) << LastErrorText();
+    ComPtr<ITMWPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, clone.Put())) << LastErrorText();
+    std::vector<ComPtr<ITMWReportObjectInstance>> sources, copies;
+    CollectObjects(page.Get(), sources);
+    CollectObjects(clone.Get(), copies);
+    ASSERT_EQ(sources.size(), copies.size());
+    size_t fieldsWithText = 0;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        Bstr source, copy;
+        HRESULT sourceHr = sources[i]->GetObjectText(source.Put());
+        EXPECT_EQ(sourceHr, copies[i]->GetObjectText(copy.Put())) << i;
+        EXPECT_EQ(std::wstring(source.CStr()), std::wstring(copy.CStr())) << "object " << i;
+        ComPtr<ITMWFieldObjectInstance> field;
+        if (SUCCEEDED(sources[i].As(field)) && source.CStr()[0]) ++fieldsWithText;
+    }
+    // The plain field, the numeric field, the cross-tab's cell and the field in the subreport.
+    EXPECT_EQ(4u, fieldsWithText);
 }
 
 }  // namespace

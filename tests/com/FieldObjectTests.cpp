@@ -387,9 +387,21 @@ TEST(FieldObject, AClonedFieldObjectEqualsItsSource) {
             Bstr name;
             cloned->get_FieldName(name.Put());
             EXPECT_STREQ(L"Customer.Name", name.Get()) << "the copy goes on after the field strings";
-            EXPECT_EQ(L"", Text(clone.Get())) << "the field-string list itself is not copied";
+            EXPECT_EQ(L"x\r\ny", Text(clone.Get())) << "the copy is built from the source's field strings";
+            EXPECT_EQ(Text(field.Get()), Text(clone.Get()));
         }
     }
+}
+
+TEST(FieldObject, ACloneKeepsItsTextAfterTheSourceAndItsStringsAreGone) {
+    ComPtr<ITMWReportObjectInstance> clone;
+    {
+        StringList list({L"first", L"second"});
+        auto field = RichField(list);
+        ASSERT_TRUE(field);
+        ASSERT_EQ(S_OK, field->Clone(VARIANT_FALSE, clone.Put()));
+    }
+    EXPECT_EQ(L"first\r\nsecond", Text(clone.Get()));
 }
 
 TEST(FieldObject, CompareLeavesOutGroupAndFlagProperties) {

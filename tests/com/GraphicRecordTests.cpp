@@ -376,20 +376,12 @@ TEST_F(GraphicRecords, EveryKindClonesEqualAndComesBackEqualFromXml) {
         SCOPED_TRACE(c.what);
         // Saved before anything read the pictures, the page keeps them.
         ASSERT_EQ(S_OK, BuildPage(GraphicPage(definitions, c.write))) << LastErrorText();
-        HRESULT hr = E_FAIL;
-        ComPtr<IXMLDOMElement> saved = xmltest::Saved(page.Get(), &hr);
-        ASSERT_EQ(S_OK, hr) << LastErrorText();
-        ComPtr<ITMWPageObjectInstance> loaded =
-            xmltest::Loaded<ITMWPageObjectInstance>(CLSID_PageObjectInstance, saved.Get());
-        ASSERT_TRUE(loaded) << LastErrorText();
-        VARIANT_BOOL equal = VARIANT_FALSE;
-        ASSERT_EQ(S_OK, loaded->Equals(page.Get(), &equal)) << LastErrorText();
-        EXPECT_EQ(VARIANT_TRUE, equal);
+        EXPECT_TRUE(xmltest::ComesBackEqual(page.Get(), CLSID_PageObjectInstance));
         // So does a clone.
         ASSERT_EQ(S_OK, BuildPage(GraphicPage(definitions, c.write))) << LastErrorText();
         ComPtr<ITMWPageObjectInstance> clone;
         ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, clone.Put())) << LastErrorText();
-        equal = VARIANT_FALSE;
+        VARIANT_BOOL equal = VARIANT_FALSE;
         ASSERT_EQ(S_OK, clone->Equals(page.Get(), &equal)) << LastErrorText();
         EXPECT_EQ(VARIANT_TRUE, equal);
     }

@@ -135,12 +135,13 @@ TEST(NumericFieldObject, ABuiltTextStaysFixed) {
     As<ITMWFieldObjectInstanceEx>(source.Get())->setFieldStrings(other.Head());
     Put(source.Get(), L"Prefix", L"#");
     ASSERT_EQ(S_OK, source->CopyTo(numeric.Get(), VARIANT_TRUE));
-    EXPECT_EQ(L"7%", Text(numeric.Get())) << "after a CopyTo into the object";
+    EXPECT_EQ(L"#99", Text(numeric.Get())) << "a CopyTo into the object gives it the source's text";
+    EXPECT_EQ(L"#99", Text(source.Get()));
 
     auto saved = xmltest::Saved(source.Get());
     ASSERT_TRUE(saved);
     ASSERT_EQ(S_OK, xmltest::LoadInto(numeric.Get(), saved.Get()));
-    EXPECT_EQ(L"7%", Text(numeric.Get())) << "after a load";
+    EXPECT_EQ(L"#99", Text(numeric.Get())) << "after a load";
 }
 
 TEST(NumericFieldObject, EmptyTextIsBuiltAgainOnceStringsArrive) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "tests/com/XmlSupport.h"
@@ -39,6 +40,13 @@ bool Equal(I* a, I* b) {
     VARIANT_BOOL equal = VARIANT_FALSE;
     EXPECT_EQ(S_OK, a->Equals(b, &equal));
     return equal == VARIANT_TRUE;
+}
+
+template <class I>
+ComPtr<I> Query(IUnknown* object) {
+    ComPtr<I> answer;
+    object->QueryInterface(__uuidof(I), answer.PutVoid());
+    return answer;
 }
 
 // A new object of the class loaded from what the given one saved.
@@ -261,4 +269,80 @@ TEST(StringFieldFormatTest, ANaNLineSpacingEqualsNothing) {
     b->put_LineSpacing(1.0);
     a->put_LineSpacing(1.0);
     EXPECT_TRUE(Equal(a.Get(), b.Get()));
+}
+
+// Doubles that the platform's own text gives back only roughly, the ends of the range and the
+// values that no text holds, through a double property and a VARIANT property.
+TEST(DoubleXmlTest, DoublesReadBackAsTheValueSavedOrFailTheSaveNamingTheProperty) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double value;
+        bool saves;
+        const wchar_t* text;  // the saved text, where it is the point of the case
+    } cases[] = {
+        {"1/3", 1.0 / 3, true, L"0.3333333333333333"},
+        {"0.1", 0.1, true, L"0.1"},
+        {"pi", 3.14159265358979323846, true, nullptr},
+        {"1/7 * 1e-5", 1.0 / 7 * 1e-5, true, L"1.4285714285714286E-06"},
+        {"smallest denormal", std::numeric_limits<double>::denorm_min(), true, nullptr},
+        {"smallest normal", std::numeric_limits<double>::min(), true, nullptr},
+        {"-0", -0.0, true, L"-0"},
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), false, nullptr},
+        {"infinity", infinity, false, nullptr},
+        {"minus infinity", -infinity, false, nullptr},
+    };
+    struct Surface {
+        const wchar_t* property;
+        REFCLSID clsid;
+        HRESULT (*put)(IUnknown* object, double value);
+        HRESULT (*get)(IUnknown* object, double* value);
+    } surfaces[] = {
+        {L"LineSpacing", CLSID_RuntimeIndentAndSpacingFormat,
+         [](IUnknown* o, double v) { return Query<ITMWIndentAndSpacingFormat>(o)->put_LineSpacing(v); },
+         [](IUnknown* o, double* v) { return Query<ITMWIndentAndSpacingFormat>(o)->get_LineSpacing(v); }},
+        {L"RawData", CLSID_FieldObjectInstance,
+         [](IUnknown* o, double v) {
+             VARIANT raw;
+             V_VT(&raw) = VT_R8;
+             V_R8(&raw) = v;
+             return Query<ITMWFieldObjectInstance>(o)->put_RawData(raw);
+         },
+         [](IUnknown* o, double* v) {
+             VARIANT raw;
+             VariantInit(&raw);
+             HRESULT hr = Query<ITMWFieldObjectInstance>(o)->get_RawData(&raw);
+             if (SUCCEEDED(hr) && V_VT(&raw) != VT_R8) hr = DISP_E_TYPEMISMATCH;
+             if (SUCCEEDED(hr)) *v = V_R8(&raw);
+             VariantClear(&raw);
+             return hr;
+         }},
+    };
+    for (const Surface& s : surfaces) {
+        for (const Case& c : cases) {
+            ComPtr<IUnknown> object = test::Create<IUnknown>(s.clsid);
+            ASSERT_TRUE(object);
+            ASSERT_EQ(S_OK, s.put(object.Get(), c.value)) << c.what;
+            HRESULT hr = E_FAIL;
+            ComPtr<IXMLDOMElement> saved = xmltest::Saved(object.Get(), &hr);
+            std::wstring description;
+            bool hasError = TakeErrorInfo(&description);
+            if (!c.saves) {
+                EXPECT_TRUE(FAILED(hr)) << c.what << " saved in " << s.property;
+                EXPECT_TRUE(hasError && description.find(s.property) != std::wstring::npos)
+                    << c.what << ": " << std::string(description.begin(), description.end());
+                continue;
+            }
+            ASSERT_EQ(S_OK, hr) << c.what;
+            if (c.text) {
+                EXPECT_EQ(c.text, xmltest::ChildText(saved.Get(), s.property)) << c.what;
+            }
+            ComPtr<IUnknown> loaded = test::Create<IUnknown>(s.clsid);
+            ASSERT_EQ(S_OK, xmltest::LoadInto(loaded.Get(), saved.Get())) << c.what;
+            double read = 0;
+            ASSERT_EQ(S_OK, s.get(loaded.Get(), &read)) << c.what;
+            EXPECT_EQ(0, std::memcmp(&read, &c.value, sizeof read))
+                << c.what << " in " << s.property << " came back as " << read;
+        }
+    }
 }

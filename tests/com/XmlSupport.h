@@ -4,8 +4,11 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "tests/support/ErrorText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XmlDocument.h"
 #include "vellumark_internal.h"
@@ -53,6 +56,21 @@ test::ComPtr<I> Loaded(REFCLSID clsid, IXMLDOMElement* element) {
     test::ComPtr<I> object = test::Create<I>(clsid);
     if (object && FAILED(LoadInto(object.Get(), element))) object.Reset();
     return object;
+}
+
+// Whether a new object of the class, loaded from what object saved, equals it.
+template <class I>
+testing::AssertionResult ComesBackEqual(I* object, REFCLSID clsid) {
+    HRESULT hr = E_FAIL;
+    test::ComPtr<IXMLDOMElement> saved = Saved(object, &hr);
+    if (FAILED(hr)) return testing::AssertionFailure() << "the save failed: " << test::LastErrorText();
+    test::ComPtr<I> loaded = Loaded<I>(clsid, saved.Get());
+    if (!loaded) return testing::AssertionFailure() << "the load failed: " << test::LastErrorText();
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    hr = loaded->Equals(object, &equal);
+    if (FAILED(hr)) return testing::AssertionFailure() << "the compare failed: " << test::LastErrorText();
+    if (equal != VARIANT_TRUE) return testing::AssertionFailure() << "the loaded object differs";
+    return testing::AssertionSuccess();
 }
 
 inline test::ComPtr<IXMLDOMElement> Child(IXMLDOMElement* element, const wchar_t* name) {

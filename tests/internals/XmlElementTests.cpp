@@ -874,23 +874,43 @@ TEST_F(XmlTest, ValuesThatCannotBeSavedFailTheSave) {
     EXPECT_NE(std::wstring::npos, Xml().find(L"VariantType=\"Integer\">9<")) << Xml();
 }
 
-TEST_F(XmlTest, DatesAreReadOnlyWhenEveryFieldIsPresentAndInRange) {
+TEST_F(XmlTest, DatesReadTheTrailingFieldsTheyLeaveOutAsZeroAndFailOutOfRange) {
     struct Case {
         const wchar_t* text;
         bool valid;
         WORD year, month, day, hour, minute, second;
     } cases[] = {
+        // Every field, then the trailing ones left out.
         {L"2016-3-7T14:5:9.0", true, 2016, 3, 7, 14, 5, 9},
         {L"2016-2-29T23:59:59.0", true, 2016, 2, 29, 23, 59, 59},
+        {L"2016-3-7T14:5:9", true, 2016, 3, 7, 14, 5, 9},
+        {L"2016-3-7T14:5", true, 2016, 3, 7, 14, 5, 0},
+        {L"2016-3-7T14", true, 2016, 3, 7, 14, 0, 0},
+        {L"2016-3-7", true, 2016, 3, 7, 0, 0, 0},
+        {L"2016-2-29", true, 2016, 2, 29, 0, 0, 0},
+        // The day or the month missing or 0.
+        {L"2016", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-0-0", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-0", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-0-7T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        // Out of range.
+        {L"2016-2-30", false, 0, 0, 0, 0, 0, 0},
         {L"2016-2-30T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
         {L"2015-2-29T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
-        {L"2016-0-0T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
         {L"2016-4-31T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
-        {L"2016", false, 0, 0, 0, 0, 0, 0},
-        {L"2016-3-7", false, 0, 0, 0, 0, 0, 0},
-        {L"2016-3-7T14:5:9.0 and more", false, 0, 0, 0, 0, 0, 0},
         {L"2016-13-45T99:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T24", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T14:60", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T14:5:60", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T14:5:9.1000", false, 0, 0, 0, 0, 0, 0},
         {L"99-1-1T0:0:0.0", false, 0, 0, 0, 0, 0, 0},
+        // A separator without its field, or more than the pattern.
+        {L"2016-3-7T", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7 14:5:9", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T14:5:9.0 and more", false, 0, 0, 0, 0, 0, 0},
+        {L"2016-3-7T14:5:9.0.0", false, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         std::wstring xml = std::wstring(L"<R><V xsi:type=\"dateTime\" xmlns:xsi=\"urn:x\">") + c.text + L"</V></R>";
