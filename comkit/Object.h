@@ -13,6 +13,7 @@ namespace comkit {
 struct InterfaceEntry {
     const IID* iid;                 // null ends the map
     void* (*cast)(void* object);    // object pointer -> interface pointer
+    bool listed = true;             // false: QueryInterface answers it, GetSupportedInterfaces leaves it out
 };
 
 template <class T, class Itf, class Via = Itf>

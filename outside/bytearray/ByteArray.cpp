@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OutsideComponents.h"
+#include "ByteStream.h"
 #include "StandInXml.h"
 #include "comkit/SimpleServer.h"
 
@@ -89,33 +90,7 @@ HRESULT FromBase64(const wchar_t* text, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-HRESULT CByteArray::MakeStream(const void* bytes, SIZE_T n, ComPtr<IStream>& out) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, n ? n : 1);
-    if (!block) return E_OUTOFMEMORY;
-    if (n) {
-        void* p = GlobalLock(block);
-        if (!p) {
-            GlobalFree(block);
-            return E_OUTOFMEMORY;
-        }
-        std::memcpy(p, bytes, n);
-        GlobalUnlock(block);
-    }
-    ComPtr<IStream> stream;
-    HRESULT hr = CreateStreamOnHGlobal(block, TRUE, stream.Put());
-    if (FAILED(hr)) {
-        GlobalFree(block);
-        return hr;
-    }
-    ULARGE_INTEGER size;
-    size.QuadPart = n;
-    hr = stream->SetSize(size);
-    if (FAILED(hr)) return hr;
-    out = stream;
-    return S_OK;
-}
-
-HRESULT CByteArray::FinalConstruct() { return MakeStream(nullptr, 0, stream_); }
+HRESULT CByteArray::FinalConstruct() { return CByteStream::Create(nullptr, 0, stream_); }
 
 STDMETHODIMP CByteArray::AttachArray(SAFEARRAY* bytes, VARIANT_BOOL takeOwnership) {
     ULONG count = 0;
@@ -127,7 +102,7 @@ STDMETHODIMP CByteArray::AttachArray(SAFEARRAY* bytes, VARIANT_BOOL takeOwnershi
         if (FAILED(hr)) return hr;
     }
     ComPtr<IStream> stream;
-    hr = MakeStream(data, count, stream);
+    hr = CByteStream::Create(data, count, stream);
     if (count) SafeArrayUnaccessData(bytes);
     if (FAILED(hr)) return hr;
     stream_ = stream;
@@ -144,17 +119,7 @@ HRESULT CByteArray::CopyBytes(SAFEARRAY** out) {
     ULONG n = static_cast<ULONG>(stat.cbSize.QuadPart);
     SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, n);
     if (!array) return E_OUTOFMEMORY;
-    if (n) {
-        HGLOBAL block = nullptr;
-        hr = GetHGlobalFromStream(stream_.Get(), &block);
-        void* source = SUCCEEDED(hr) ? GlobalLock(block) : nullptr;
-        if (!source) {
-            SafeArrayDestroy(array);
-            return FAILED(hr) ? hr : E_OUTOFMEMORY;
-        }
-        std::memcpy(array->pvData, source, n);
-        GlobalUnlock(block);
-    }
+    if (n) std::memcpy(array->pvData, CByteStream::BytesOf(stream_.Get())->data(), n);
     *out = array;
     return S_OK;
 }
@@ -250,7 +215,7 @@ STDMETHODIMP CByteArray::LoadFromXml(IUnknown* node, ITPersistXmlContext*) {
     try {
         std::vector<uint8_t> bytes;
         hr = FromBase64(text.Get(), bytes);
-        if (SUCCEEDED(hr)) hr = MakeStream(bytes.data(), bytes.size(), stream);
+        if (SUCCEEDED(hr)) hr = CByteStream::Create(bytes.data(), bytes.size(), stream);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the maker's byte array: bytes held on global memory, answered as an IStream
+// Stand-in for the maker's byte array: bytes held on the heap, answered as an IStream
 // (positioned at 0 after every fill) and as a copy for automation clients, and saved inside
 // the library's XML as base64 text.
 #include <windows.h>
@@ -57,10 +57,8 @@ public:
     STDMETHODIMP GetPersistVersion(ULONG* version) override;
 
 private:
-    // A new stream holding a copy of n bytes, positioned at 0.
-    static HRESULT MakeStream(const void* bytes, SIZE_T n, comkit::ComPtr<IStream>& out);
     // The bytes the stream holds now.
     HRESULT CopyBytes(SAFEARRAY** out);
 
-    comkit::ComPtr<IStream> stream_;
+    comkit::ComPtr<IStream> stream_;  // always a CByteStream
 };

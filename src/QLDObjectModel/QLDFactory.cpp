@@ -5,6 +5,7 @@
 
 #include "comkit/Property.h"
 #include "lingtrove.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
@@ -24,6 +25,7 @@
 #include "src/QLDObjectModel/QLDStreamData.h"
 #include "src/QLDObjectModel/QLDStyleSheetName.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
+#include "src/base/InterfaceTable.h"
 #include "src/module/ResComModule.h"
 #include "src/base/StringArena.h"
 #include "vask_util/ta_error.h"
@@ -58,12 +60,8 @@ HRESULT SharedObjectOf(const std::vector<ComPtr<Itf>>& list, int i, Itf** out) {
 
 }  // namespace
 
-const comkit::InterfaceEntry CQLDFactory::kInterfaces[] = {
-    comkit::Expose<CQLDFactory, ITMWQLDFactory>(),
-    comkit::Expose<CQLDFactory, IDispatch, ITMWQLDFactory>(),
-    comkit::Expose<CQLDFactory, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CQLDFactory::kInterfaces =
+    InterfaceTable<CQLDFactory, ITMWQLDFactory, comkit::Via<IDispatch, ITMWQLDFactory>, ISupportErrorInfo>::kEntries;
 
 CQLDFactory::CQLDFactory() : locale_(GetUserDefaultLCID()) {}
 
@@ -76,6 +74,7 @@ STDMETHODIMP CQLDFactory::GetPageObject(VARIANT qldData, ITMWPageObjectInstance*
     if (!ppPageObject) return E_POINTER;
     return COM_BOUNDARY([&]() -> HRESULT {
         *ppPageObject = nullptr;
+        ActivationScope activations;
         ClearParseState();
         names_.clear();
         ComPtr<IStream> stream = qld::OpenByteStream(qld::StreamBytesOf(qldData, L"page"));

@@ -41,7 +41,7 @@ class CQLDFactory : public comkit::SupportErrorInfoFor<ITMWQLDFactory>,
                     public comkit::DualInterface<ITMWQLDFactory>,
                     public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
 
     CQLDFactory();
     ~CQLDFactory();

@@ -2,6 +2,7 @@
 
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
+#include "src/base/ActivationScope.h"
 #include "src/QLDObjectModel/QLDRead.h"
 
 BOOL CQLDReportPartBookmark::Read(ITSLVReader* reader, StringArena* arena) {
@@ -16,14 +17,14 @@ BOOL CQLDReportPartBookmark::Read(ITSLVReader* reader, StringArena* arena) {
 BOOL CQLDReportPartBookmark::CreateObject(ITMWReportPartBookmark** out) const {
     if (!out) return FALSE;
     comkit::ComPtr<ITMWReportPartID> id;
-    CHECK_HR(CoCreateInstance(outside::CLSID_ReportPartID, nullptr, CLSCTX_ALL, IID_ITMWReportPartID, id.PutVoid()),
+    CHECK_HR(ActivationScope::CreateInstance(outside::CLSID_ReportPartID, CLSCTX_ALL, IID_ITMWReportPartID, id.PutVoid()),
              L"ReportPartID");
     comkit::Bstr name(name_), dataContext(dataContext_);
     THROW_IF_FAILED(id->put_Name(name.Get()));
     THROW_IF_FAILED(id->put_DataContext(dataContext.Get()));
     comkit::ComPtr<ITMWReportPartBookmark> bookmark;
-    CHECK_HR(CoCreateInstance(outside::CLSID_ReportPartBookmark, nullptr, CLSCTX_ALL, IID_ITMWReportPartBookmark,
-                              bookmark.PutVoid()),
+    CHECK_HR(ActivationScope::CreateInstance(outside::CLSID_ReportPartBookmark, CLSCTX_ALL, IID_ITMWReportPartBookmark,
+                                             bookmark.PutVoid()),
              L"ReportPartBookmark");
     comkit::Bstr reportURI(reportURI_);
     THROW_IF_FAILED(bookmark->put_ReportURI(reportURI.Get()));

@@ -6,6 +6,7 @@
 #include "quorbase.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
 #include "src/QLDObjectModel/QLDViewContext.h"
+#include "src/base/ActivationScope.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 
@@ -28,8 +29,8 @@ SAFEARRAY* StreamBytesOf(const VARIANT& data, const wchar_t* what) {
 
 comkit::ComPtr<IStream> OpenByteStream(SAFEARRAY* bytes) {
     comkit::ComPtr<ByteArray> byteArray;
-    THROW_IF_FAILED(CoCreateInstance(outside::CLSID_ByteArray, nullptr, CLSCTX_ALL, __uuidof(ByteArray),
-                                     byteArray.PutVoid()));
+    THROW_IF_FAILED(ActivationScope::CreateInstance(outside::CLSID_ByteArray, CLSCTX_ALL, __uuidof(ByteArray),
+                                                    byteArray.PutVoid()));
     THROW_IF_FAILED(byteArray->AttachArray(bytes, VARIANT_FALSE));
     comkit::ComPtr<IStream> stream;
     HRESULT hr = byteArray.As(stream);
@@ -40,7 +41,7 @@ comkit::ComPtr<IStream> OpenByteStream(SAFEARRAY* bytes) {
 
 void AttachReader(comkit::ComPtr<ITSLVReader>& reader, IStream* stream) {
     if (!reader)
-        CHECK_HR(CoCreateInstance(outside::CLSID_TSLV, nullptr, CLSCTX_ALL, IID_ITSLVReader, reader.PutVoid()),
+        CHECK_HR(ActivationScope::CreateInstance(outside::CLSID_TSLV, CLSCTX_ALL, IID_ITSLVReader, reader.PutVoid()),
                  L"TSLV");
     THROW_IF_FAILED(reader->Attach(stream));
 }

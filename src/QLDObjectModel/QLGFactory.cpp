@@ -3,7 +3,9 @@
 #include <string>
 
 #include "comkit/Property.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupTree.h"
 #include "src/grouptree/GroupTreeNode.h"
 #include "src/QLDObjectModel/QLDDebugInformation.h"
@@ -39,12 +41,8 @@ const wchar_t kNoHierarchyParent[] = L"a group's level in the hierarchy has no g
 
 }  // namespace
 
-const comkit::InterfaceEntry CQLGFactory::kInterfaces[] = {
-    comkit::Expose<CQLGFactory, ITMWQLGFactory>(),
-    comkit::Expose<CQLGFactory, IDispatch, ITMWQLGFactory>(),
-    comkit::Expose<CQLGFactory, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CQLGFactory::kInterfaces =
+    InterfaceTable<CQLGFactory, ITMWQLGFactory, comkit::Via<IDispatch, ITMWQLGFactory>, ISupportErrorInfo>::kEntries;
 
 CQLGFactory::CQLGFactory() = default;
 
@@ -58,6 +56,7 @@ STDMETHODIMP CQLGFactory::GetGroupTree(VARIANT qlgData, ITMWGroupTree** ppGroupT
     *ppGroupTree = nullptr;
     return COM_BOUNDARY([&]() -> HRESULT {
         // Nothing of an earlier call carries over: each tree has its own nodes and records.
+        ActivationScope activations;
         ClearParseState();
         ReleaseArena();
         arena_ = StringArena::Create();

@@ -24,7 +24,7 @@ class CQLGFactory : public comkit::SupportErrorInfoFor<ITMWQLGFactory>,
                     public comkit::DualInterface<ITMWQLGFactory>,
                     public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
 
     enum Tag : USHORT {
         kEndTag = 0,

@@ -8,6 +8,7 @@
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
 #include "comkit/Property.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/nestingguard.h"
 #include "vask_util/ta_error.h"
 #include "vask_util/tabstr.h"
@@ -27,9 +28,6 @@ struct CompareNesting {
     static constexpr const wchar_t* kWhat = L"The object being compared";
 };
 
-// The empty base every serialisable class carries beside its persistence layer.
-struct CloneableUtil {};
-
 using comkit::IsSameObject;
 
 // Equality of two referenced objects: both null, the same object, or a's Equals says so.
@@ -46,7 +44,7 @@ bool AreObjectsEqual(I* a, I* b) {
 }
 
 // The argument checks every CopyOrCompare starts with; S_OK to go on.
-inline HRESULT BeginCopyOrCompare(IUnknown* other, VARIANT_BOOL* result, int mode) {
+inline HRESULT BeginCopyOrCompare(IUnknown* other, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     if (!other) return E_POINTER;
     if (mode == kCompare && !result) return E_POINTER;
     if (mode != kCopy && mode != kCompare) return E_INVALIDARG;
@@ -58,7 +56,7 @@ inline HRESULT BeginCopyOrCompare(IUnknown* other, VARIANT_BOOL* result, int mod
 // other object must offer Main too (a copy fails with E_NOINTERFACE, a compare is unequal).
 // S_OK to go on; S_FALSE when the routine is done with S_OK.
 template <class Main>
-HRESULT BeginCopyOrCompare(IUnknown* other, comkit::ComPtr<Main>& main, VARIANT_BOOL* result, int mode) {
+HRESULT BeginCopyOrCompare(IUnknown* other, comkit::ComPtr<Main>& main, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (SUCCEEDED(other->QueryInterface(__uuidof(Main), main.PutVoid()))) return S_OK;
@@ -72,7 +70,7 @@ HRESULT BeginCopyOrCompare(IUnknown* other, comkit::ComPtr<Main>& main, VARIANT_
 template <class I>
 class CopyCompare {
 public:
-    CopyCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode)
+    CopyCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode)
         : other_(other), deep_(deep), result_(result), mode_(mode) {}
 
     bool Done() const { return FAILED(hr_) || (mode_ == kCompare && *result_ == VARIANT_FALSE); }
@@ -147,7 +145,7 @@ private:
     I* other_;
     VARIANT_BOOL deep_;
     VARIANT_BOOL* result_;
-    int mode_;
+    CopyOrCompareMode mode_;
     HRESULT hr_ = S_OK;
 };
 
@@ -155,7 +153,7 @@ private:
 template <class T, class Base, class I>
 class Cloneable : public Base {
 public:
-    virtual HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) = 0;
+    virtual HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) = 0;
 
     STDMETHODIMP Clone(VARIANT_BOOL DeepClone, I** ppVal) override {
         if (!ppVal) return E_POINTER;
@@ -175,6 +173,7 @@ public:
         return COM_BOUNDARY([&]() -> HRESULT {
             NestingGuard<CopyNesting> level;
             level.ThrowIfTooDeep();
+            ActivationScope activations;
             return CopyOrCompare(target, DeepCopy, nullptr, kCopy);
         });
     }
@@ -188,6 +187,7 @@ public:
         return COM_BOUNDARY([&]() -> HRESULT {
             NestingGuard<CompareNesting> level;
             level.ThrowIfTooDeep();
+            ActivationScope activations;
             return CopyOrCompare(other, VARIANT_TRUE, pvbEquals, kCompare);
         });
     }

@@ -19,7 +19,7 @@ public:
     }
 
     // A failing item Equals is raised by AreObjectsEqual; its error object is published here.
-    HRESULT CopyOrCompare(CollI* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) final {
+    HRESULT CopyOrCompare(CollI* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) final {
         return COM_BOUNDARY([&]() -> HRESULT { return CopyOrCompareItems(other, deep, result, mode); });
     }
 

@@ -27,7 +27,7 @@ void EnsureChild(comkit::ComPtr<I>& held, const wchar_t* file, int line) {
 // when deep. S_OK with *result VARIANT_FALSE is a difference.
 template <class I, class C, class Getter, class Setter>
 HRESULT CopyOrCompareLazyChild(I* self, I* other, C* held, Getter get, Setter put, VARIANT_BOOL deep,
-                               VARIANT_BOOL* result, int mode) {
+                               VARIANT_BOOL* result, CopyOrCompareMode mode) {
     if (mode == kCopy) {
         comkit::ComPtr<C> given(held);
         if (deep && held) {

@@ -1,11 +1,10 @@
 #include "src/formatting/DefaultTextRun.h"
 
+#include "src/base/InterfaceTable.h"
+
 #include <new>
 
-const comkit::InterfaceEntry DefaultTextRun::kInterfaces[] = {
-    comkit::Expose<DefaultTextRun, IUnknown>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const DefaultTextRun::kInterfaces = InterfaceTable<DefaultTextRun, IUnknown>::kEntries;
 
 comkit::ComPtr<DefaultTextRun> DefaultTextRun::Create(const wchar_t* text, ITMWRuntimeFontColor* fontColor) {
     std::wstring chars(text ? text : L"");

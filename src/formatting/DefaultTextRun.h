@@ -15,7 +15,7 @@
 
 class DefaultTextRun : public IUnknown, public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
 
     // A run showing text up to its first zero character (null gives an empty text) in the given
     // font colour. Everything is made before the record is filled, so a failure hands out

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/overriddenbits.h"
 #include "src/shapes/propertywalks.h"
 
@@ -9,14 +10,9 @@ using comkit::GetFlag;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeBorder::kInterfaces[] = {
-    comkit::Expose<CRuntimeBorder, ITMWRuntimeBorder>(),
-    comkit::Expose<CRuntimeBorder, IDispatch, ITMWRuntimeBorder>(),
-    comkit::Expose<CRuntimeBorder, ITPersistXml>(),
-    comkit::Expose<CRuntimeBorder, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeBorder, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeBorder::kInterfaces =
+    InterfaceTable<CRuntimeBorder, ITMWRuntimeBorder, comkit::Via<IDispatch, ITMWRuntimeBorder>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CRuntimeBorder::get_LeftLineStyle(QvLineStyleEnum* pVal) { return GetValue(leftLineStyle_, pVal); }
 STDMETHODIMP CRuntimeBorder::put_LeftLineStyle(QvLineStyleEnum newVal) { return SetValue(leftLineStyle_, newVal); }
@@ -71,7 +67,8 @@ void CRuntimeBorder::Walk(V& v) {
            &I::put_EnableTightHorizontal);
 }
 
-HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                      CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

@@ -14,10 +14,9 @@ class CRuntimeBorder : public comkit::SupportErrorInfoFor<ITMWRuntimeBorder>,
                        public ITXmlSerializableImpl<CRuntimeBorder>,
                        public Cloneable<CRuntimeBorder, comkit::DualInterface<ITMWRuntimeBorder>, ITMWRuntimeBorder>,
                        public ITMWObjectImpl<CRuntimeBorder, ITMWRuntimeBorder>,
-                       public CloneableUtil,
                        public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeBorder); }
 
     // ITMWRuntimeBorder
@@ -41,7 +40,8 @@ public:
     STDMETHODIMP put_OverriddenInfo(LONG newVal) override;
     STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum Property, VARIANT_BOOL* pvbOverridden) override;
 
-    HRESULT CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

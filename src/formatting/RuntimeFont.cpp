@@ -6,14 +6,13 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
 using comkit::GetValue;
 using comkit::GetFlag;
 using comkit::SetValue;
 
 namespace {
-
-void* AsFontDispatch(void* object) { return static_cast<ITMWFont*>(static_cast<CRuntimeFont*>(object)); }
 
 // The face of the Japanese user interface's default font.
 const wchar_t kJapaneseFace[] = L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF";
@@ -25,15 +24,9 @@ const SHORT kBoldWeight = FW_BOLD;
 // Sizes compare as one 64-bit number.
 static bool operator==(const CY& a, const CY& b) { return a.int64 == b.int64; }
 
-const comkit::InterfaceEntry CRuntimeFont::kInterfaces[] = {
-    comkit::Expose<CRuntimeFont, ITMWFont>(),
-    comkit::Expose<CRuntimeFont, IDispatch, ITMWFont>(),
-    {&IID_IFontDisp, &AsFontDispatch},
-    comkit::Expose<CRuntimeFont, ITMWFontEx>(),
-    comkit::Expose<CRuntimeFont, ITPersistXml>(),
-    comkit::Expose<CRuntimeFont, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeFont::kInterfaces =
+    InterfaceTable<CRuntimeFont, ITMWFont, ITMWFontEx, comkit::Via<IDispatch, ITMWFont>,
+                   comkit::AnsweredAs<IFontDisp, ITMWFont>, ITPersistXml, ITMWObject>::kEntries;
 
 HRESULT CRuntimeFont::FinalConstruct() {
     size_.int64 = 10 * 10000;
@@ -115,7 +108,7 @@ STDMETHODIMP CRuntimeFont::put_Weight(SHORT newVal) {
 STDMETHODIMP CRuntimeFont::get_Charset(SHORT* pVal) { return GetValue(charset_, pVal); }
 STDMETHODIMP CRuntimeFont::put_Charset(SHORT newVal) { return SetValue(charset_, newVal); }
 
-HRESULT CRuntimeFont::CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeFont::CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWFont;

@@ -15,11 +15,10 @@
 class CRuntimeFont : public ITMWFontEx,
                      public Cloneable<CRuntimeFont, comkit::DualInterface<ITMWFont>, ITMWFont>,
                      public ITMWObjectImpl<CRuntimeFont, ITMWFont>,
-                     public CloneableUtil,
                      public ITXmlSerializableImpl<CRuntimeFont>,
                      public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeFont); }
 
     // The default font: the user's language decides the face; a platform font object is made
@@ -52,7 +51,7 @@ public:
     STDMETHODIMP get_Charset(SHORT* pVal) override;
     STDMETHODIMP put_Charset(SHORT newVal) override;
 
-    HRESULT CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
     // What the page reader writes into a new font, the name through setName.

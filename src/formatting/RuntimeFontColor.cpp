@@ -2,20 +2,16 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/overriddenbits.h"
 #include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeFontColor::kInterfaces[] = {
-    comkit::Expose<CRuntimeFontColor, ITMWRuntimeFontColor>(),
-    comkit::Expose<CRuntimeFontColor, IDispatch, ITMWRuntimeFontColor>(),
-    comkit::Expose<CRuntimeFontColor, ITPersistXml>(),
-    comkit::Expose<CRuntimeFontColor, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeFontColor, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeFontColor::kInterfaces =
+    InterfaceTable<CRuntimeFontColor, ITMWRuntimeFontColor, comkit::Via<IDispatch, ITMWRuntimeFontColor>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CRuntimeFontColor::get_Font(ITMWFont** pVal) { return font_.CopyTo(pVal); }
 STDMETHODIMP CRuntimeFontColor::put_Font(ITMWFont* newVal) {
@@ -41,7 +37,7 @@ void CRuntimeFontColor::Walk(V& v) {
 }
 
 HRESULT CRuntimeFontColor::CopyOrCompare(ITMWRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                         int mode) {
+                                         CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

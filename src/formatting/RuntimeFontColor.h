@@ -14,10 +14,9 @@ class CRuntimeFontColor
       public ITXmlSerializableImpl<CRuntimeFontColor>,
       public Cloneable<CRuntimeFontColor, comkit::DualInterface<ITMWRuntimeFontColor>, ITMWRuntimeFontColor>,
       public ITMWObjectImpl<CRuntimeFontColor, ITMWRuntimeFontColor>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeFontColor); }
 
     // ITMWRuntimeFontColor
@@ -29,7 +28,8 @@ public:
     STDMETHODIMP put_OverriddenInfo(LONG newVal) override;
     STDMETHODIMP IsPropertyOverridden(MwOverriddenPropertyEnum Property, VARIANT_BOOL* pvbOverridden) override;
 
-    HRESULT CopyOrCompare(ITMWRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -2,19 +2,16 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CTMWIndentAndSpacingFormat::kInterfaces[] = {
-    comkit::Expose<CTMWIndentAndSpacingFormat, ITMWIndentAndSpacingFormat>(),
-    comkit::Expose<CTMWIndentAndSpacingFormat, IDispatch, ITMWIndentAndSpacingFormat>(),
-    comkit::Expose<CTMWIndentAndSpacingFormat, ISupportErrorInfo>(),
-    comkit::Expose<CTMWIndentAndSpacingFormat, ITPersistXml>(),
-    comkit::Expose<CTMWIndentAndSpacingFormat, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTMWIndentAndSpacingFormat::kInterfaces =
+    InterfaceTable<CTMWIndentAndSpacingFormat, ITMWIndentAndSpacingFormat,
+                   comkit::Via<IDispatch, ITMWIndentAndSpacingFormat>, ISupportErrorInfo, ITPersistXml,
+                   ITMWObject>::kEntries;
 
 STDMETHODIMP CTMWIndentAndSpacingFormat::get_FirstLineIndent(LONG* pVal) { return GetValue(firstLineIndent_, pVal); }
 STDMETHODIMP CTMWIndentAndSpacingFormat::put_FirstLineIndent(LONG newVal) { return SetValue(firstLineIndent_, newVal); }
@@ -45,7 +42,7 @@ void CTMWIndentAndSpacingFormat::Walk(V& v) {
 }
 
 HRESULT CTMWIndentAndSpacingFormat::CopyOrCompare(ITMWIndentAndSpacingFormat* other, VARIANT_BOOL deep,
-                                                  VARIANT_BOOL* result, int mode) {
+                                                  VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

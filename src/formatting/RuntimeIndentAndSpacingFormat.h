@@ -13,12 +13,11 @@ class CTMWIndentAndSpacingFormat
     : public Cloneable<CTMWIndentAndSpacingFormat, comkit::DualInterface<ITMWIndentAndSpacingFormat>,
                        ITMWIndentAndSpacingFormat>,
       public ITMWObjectImpl<CTMWIndentAndSpacingFormat, ITMWIndentAndSpacingFormat>,
-      public CloneableUtil,
       public comkit::SupportErrorInfoFor<ITMWIndentAndSpacingFormat>,
       public ITXmlSerializableImpl<CTMWIndentAndSpacingFormat>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeIndentAndSpacingFormat); }
 
     STDMETHODIMP get_FirstLineIndent(LONG* pVal) override;
@@ -33,7 +32,7 @@ public:
     STDMETHODIMP put_LineSpacing(double newVal) override;
 
     HRESULT CopyOrCompare(ITMWIndentAndSpacingFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/formatting/RuntimeTabStops.h"
 #include "src/formatting/TextLines.h"
 #include "src/base/lazychild.h"
@@ -11,14 +12,9 @@ using comkit::GetValue;
 using comkit::SetObject;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeParagraph::kInterfaces[] = {
-    comkit::Expose<CRuntimeParagraph, ITMWRuntimeParagraph>(),
-    comkit::Expose<CRuntimeParagraph, IDispatch, ITMWRuntimeParagraph>(),
-    comkit::Expose<CRuntimeParagraph, ITPersistXml>(),
-    comkit::Expose<CRuntimeParagraph, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeParagraph, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeParagraph::kInterfaces =
+    InterfaceTable<CRuntimeParagraph, ITMWRuntimeParagraph, comkit::Via<IDispatch, ITMWRuntimeParagraph>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 // The builder supplies the format; the getter never makes one.
 STDMETHODIMP CRuntimeParagraph::get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) {
@@ -80,7 +76,7 @@ void CRuntimeParagraph::Walk(V& v) {
 
 // A compare makes both paragraphs' collections where they are missing; a copy makes none.
 HRESULT CRuntimeParagraph::CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                         int mode) {
+                                         CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

@@ -14,11 +14,10 @@ class CRuntimeParagraph : public comkit::SupportErrorInfoFor<ITMWRuntimeParagrap
                           public Cloneable<CRuntimeParagraph, comkit::DualInterface<ITMWRuntimeParagraph>,
                                            ITMWRuntimeParagraph>,
                           public ITMWObjectImpl<CRuntimeParagraph, ITMWRuntimeParagraph>,
-                          public CloneableUtil,
                           public ITXmlSerializableImpl<CRuntimeParagraph>,
                           public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraph); }
 
     STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) override;
@@ -32,7 +31,8 @@ public:
     STDMETHODIMP get_RightToLeftReading(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_RightToLeftReading(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -1,15 +1,11 @@
 #include "src/formatting/RuntimeParagraphElements.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CRuntimeParagraphElements::kInterfaces[] = {
-    comkit::Expose<CRuntimeParagraphElements, ITMWRuntimeParagraphElements>(),
-    comkit::Expose<CRuntimeParagraphElements, IDispatch, ITMWRuntimeParagraphElements>(),
-    comkit::Expose<CRuntimeParagraphElements, ITPersistXml>(),
-    comkit::Expose<CRuntimeParagraphElements, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeParagraphElements, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeParagraphElements::kInterfaces =
+    InterfaceTable<CRuntimeParagraphElements, ITMWRuntimeParagraphElements,
+                   comkit::Via<IDispatch, ITMWRuntimeParagraphElements>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(RuntimeParagraphElements, comkit::Creator<CRuntimeParagraphElements>)

@@ -1,19 +1,16 @@
 #include "src/formatting/RuntimeParagraphTabElement.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CRuntimeParagraphTabElement::kInterfaces[] = {
-    comkit::Expose<CRuntimeParagraphTabElement, ITMWRuntimeParagraphTabElement>(),
-    comkit::Expose<CRuntimeParagraphTabElement, ITMWRuntimeParagraphElement, ITMWRuntimeParagraphTabElement>(),
-    comkit::Expose<CRuntimeParagraphTabElement, IDispatch, ITMWRuntimeParagraphTabElement>(),
-    comkit::Expose<CRuntimeParagraphTabElement, ITPersistXml>(),
-    comkit::Expose<CRuntimeParagraphTabElement, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeParagraphTabElement, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeParagraphTabElement::kInterfaces =
+    InterfaceTable<CRuntimeParagraphTabElement, ITMWRuntimeParagraphTabElement,
+                   comkit::Via<ITMWRuntimeParagraphElement, ITMWRuntimeParagraphTabElement>,
+                   comkit::Via<IDispatch, ITMWRuntimeParagraphTabElement>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 HRESULT CRuntimeParagraphTabElement::CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep,
-                                                   VARIANT_BOOL* result, int mode) {
+                                                   VARIANT_BOOL* result, CopyOrCompareMode mode) {
     comkit::ComPtr<ITMWRuntimeParagraphTabElement> tab;
     HRESULT hr = BeginCopyOrCompare(other, tab, result, mode);
     if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;

@@ -17,14 +17,13 @@ class CRuntimeParagraphTabElement
     : public comkit::SupportErrorInfoFor<ITMWRuntimeParagraphTabElement>,
       public Cloneable<CRuntimeParagraphTabElement, RuntimeParagraphTabElementBase, ITMWRuntimeParagraphElement>,
       public ITMWObjectImpl<CRuntimeParagraphTabElement, ITMWRuntimeParagraphElement>,
-      public CloneableUtil,
       public ITXmlSerializableImpl<CRuntimeParagraphTabElement>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraphTabElement); }
 
     HRESULT CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 };

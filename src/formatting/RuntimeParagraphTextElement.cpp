@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "vask_util/variantutil.h"
 
 using comkit::GetOwnedTextCopy;
@@ -10,15 +11,11 @@ using comkit::GetValue;
 using comkit::SetOwnedText;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeParagraphTextElement::kInterfaces[] = {
-    comkit::Expose<CRuntimeParagraphTextElement, ITMWRuntimeParagraphTextElement>(),
-    comkit::Expose<CRuntimeParagraphTextElement, ITMWRuntimeParagraphElement, ITMWRuntimeParagraphTextElement>(),
-    comkit::Expose<CRuntimeParagraphTextElement, IDispatch, ITMWRuntimeParagraphTextElement>(),
-    comkit::Expose<CRuntimeParagraphTextElement, ITPersistXml>(),
-    comkit::Expose<CRuntimeParagraphTextElement, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeParagraphTextElement, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeParagraphTextElement::kInterfaces =
+    InterfaceTable<CRuntimeParagraphTextElement, ITMWRuntimeParagraphTextElement,
+                   comkit::Via<ITMWRuntimeParagraphElement, ITMWRuntimeParagraphTextElement>,
+                   comkit::Via<IDispatch, ITMWRuntimeParagraphTextElement>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 namespace {
 
@@ -80,7 +77,7 @@ STDMETHODIMP CRuntimeParagraphTextElement::put_EmbeddedHyperlink(BSTR newVal) {
 }
 
 HRESULT CRuntimeParagraphTextElement::CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep,
-                                                    VARIANT_BOOL* result, int mode) {
+                                                    VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWRuntimeParagraphTextElement;
     comkit::ComPtr<I> text;
     HRESULT hr = BeginCopyOrCompare(other, text, result, mode);

@@ -18,11 +18,10 @@ class CRuntimeParagraphTextElement
     : public comkit::SupportErrorInfoFor<ITMWRuntimeParagraphTextElement>,
       public Cloneable<CRuntimeParagraphTextElement, RuntimeParagraphTextElementBase, ITMWRuntimeParagraphElement>,
       public ITMWObjectImpl<CRuntimeParagraphTextElement, ITMWRuntimeParagraphElement>,
-      public CloneableUtil,
       public ITXmlSerializableImpl<CRuntimeParagraphTextElement>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeParagraphTextElement); }
 
     CRuntimeParagraphTextElement();
@@ -43,7 +42,7 @@ public:
     STDMETHODIMP put_EmbeddedHyperlink(BSTR newVal) override;
 
     HRESULT CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -1,15 +1,10 @@
 #include "src/formatting/RuntimeParagraphs.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CRuntimeParagraphs::kInterfaces[] = {
-    comkit::Expose<CRuntimeParagraphs, ITMWRuntimeParagraphs>(),
-    comkit::Expose<CRuntimeParagraphs, IDispatch, ITMWRuntimeParagraphs>(),
-    comkit::Expose<CRuntimeParagraphs, ITPersistXml>(),
-    comkit::Expose<CRuntimeParagraphs, ISupportErrorInfo>(),
-    comkit::Expose<CRuntimeParagraphs, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeParagraphs::kInterfaces =
+    InterfaceTable<CRuntimeParagraphs, ITMWRuntimeParagraphs, comkit::Via<IDispatch, ITMWRuntimeParagraphs>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(RuntimeParagraphs, comkit::Creator<CRuntimeParagraphs>)

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/formatting/RuntimeIndentAndSpacingFormat.h"
 #include "src/base/lazychild.h"
 #include "src/shapes/propertywalks.h"
@@ -9,14 +10,9 @@
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CTMWStringFieldFormat::kInterfaces[] = {
-    comkit::Expose<CTMWStringFieldFormat, ITMWStringFieldFormat>(),
-    comkit::Expose<CTMWStringFieldFormat, IDispatch, ITMWStringFieldFormat>(),
-    comkit::Expose<CTMWStringFieldFormat, ISupportErrorInfo>(),
-    comkit::Expose<CTMWStringFieldFormat, ITPersistXml>(),
-    comkit::Expose<CTMWStringFieldFormat, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTMWStringFieldFormat::kInterfaces =
+    InterfaceTable<CTMWStringFieldFormat, ITMWStringFieldFormat, comkit::Via<IDispatch, ITMWStringFieldFormat>,
+                   ISupportErrorInfo, ITPersistXml, ITMWObject>::kEntries;
 
 STDMETHODIMP CTMWStringFieldFormat::get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) {
     return COM_BOUNDARY([&]() -> HRESULT {
@@ -62,7 +58,7 @@ void CTMWStringFieldFormat::Walk(V& v) {
 // A compare gives both formats a default indent-and-spacing format where they have none; a
 // copy hands over the held one (or none) and makes nothing.
 HRESULT CTMWStringFieldFormat::CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                             int mode) {
+                                             CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

@@ -13,12 +13,11 @@
 class CTMWStringFieldFormat
     : public Cloneable<CTMWStringFieldFormat, comkit::DualInterface<ITMWStringFieldFormat>, ITMWStringFieldFormat>,
       public ITMWObjectImpl<CTMWStringFieldFormat, ITMWStringFieldFormat>,
-      public CloneableUtil,
       public comkit::SupportErrorInfoFor<ITMWStringFieldFormat>,
       public ITXmlSerializableImpl<CTMWStringFieldFormat>,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeStringFieldFormat); }
 
     STDMETHODIMP get_IndentAndSpacingFormat(ITMWIndentAndSpacingFormat** pVal) override;
@@ -34,7 +33,8 @@ public:
     STDMETHODIMP get_EnableWordWrap(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_EnableWordWrap(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

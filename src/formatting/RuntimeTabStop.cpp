@@ -2,18 +2,15 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CRuntimeTabStop::kInterfaces[] = {
-    comkit::Expose<CRuntimeTabStop, ITMWTabStop>(),
-    comkit::Expose<CRuntimeTabStop, IDispatch, ITMWTabStop>(),
-    comkit::Expose<CRuntimeTabStop, ITPersistXml>(),
-    comkit::Expose<CRuntimeTabStop, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeTabStop::kInterfaces =
+    InterfaceTable<CRuntimeTabStop, ITMWTabStop, ITPersistXml, comkit::Via<IDispatch, ITMWTabStop>,
+                   ITMWObject>::kEntries;
 
 STDMETHODIMP CRuntimeTabStop::get_XOffset(LONG* pVal) { return GetValue(xOffset_, pVal); }
 STDMETHODIMP CRuntimeTabStop::put_XOffset(LONG newVal) { return SetValue(xOffset_, newVal); }
@@ -29,7 +26,8 @@ void CRuntimeTabStop::Walk(V& v) {
     v.Long(L"XOffset", xOffset_, &I::get_XOffset, &I::put_XOffset);
 }
 
-HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                       CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

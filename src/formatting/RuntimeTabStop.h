@@ -11,11 +11,10 @@
 
 class CRuntimeTabStop : public Cloneable<CRuntimeTabStop, comkit::DualInterface<ITMWTabStop>, ITMWTabStop>,
                         public ITMWObjectImpl<CRuntimeTabStop, ITMWTabStop>,
-                        public CloneableUtil,
                         public ITXmlSerializableImpl<CRuntimeTabStop>,
                         public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeTabStop); }
 
     STDMETHODIMP get_XOffset(LONG* pVal) override;
@@ -23,7 +22,7 @@ public:
     STDMETHODIMP get_Alignment(QvAlignmentEnum* pVal) override;
     STDMETHODIMP put_Alignment(QvAlignmentEnum newVal) override;
 
-    HRESULT CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -1,14 +1,10 @@
 #include "src/formatting/RuntimeTabStops.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CRuntimeTabStops::kInterfaces[] = {
-    comkit::Expose<CRuntimeTabStops, ITMWTabStops>(),
-    comkit::Expose<CRuntimeTabStops, ITPersistXml>(),
-    comkit::Expose<CRuntimeTabStops, IDispatch, ITMWTabStops>(),
-    comkit::Expose<CRuntimeTabStops, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CRuntimeTabStops::kInterfaces =
+    InterfaceTable<CRuntimeTabStops, ITMWTabStops, ITPersistXml, comkit::Via<IDispatch, ITMWTabStops>,
+                   ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(RuntimeTabStops, comkit::Creator<CRuntimeTabStops>)

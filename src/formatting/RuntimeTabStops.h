@@ -7,7 +7,7 @@ class CRuntimeTabStops : public CollectionCore<CRuntimeTabStops, ITMWTabStops, I
                          public CollectionXmlPersistence<CRuntimeTabStops, ITMWTabStop>,
                          public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static constexpr const wchar_t* kItemTag = L"TabStop";
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_RuntimeTabStops); }
 };

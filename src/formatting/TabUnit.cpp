@@ -4,20 +4,15 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CTabUnit::kInterfaces[] = {
-    comkit::Expose<CTabUnit, ITMWTabUnit>(),
-    comkit::Expose<CTabUnit, IDispatch, ITMWTabUnit>(),
-    comkit::Expose<CTabUnit, ITMWTabUnitEx>(),
-    comkit::Expose<CTabUnit, ITPersistXml>(),
-    comkit::Expose<CTabUnit, ISupportErrorInfo>(),
-    comkit::Expose<CTabUnit, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTabUnit::kInterfaces =
+    InterfaceTable<CTabUnit, ITMWTabUnit, ITMWTabUnitEx, comkit::Via<IDispatch, ITMWTabUnit>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 // RunCount may have been set to anything: the count handed out never passes the array's end.
 STDMETHODIMP CTabUnit::getVisualToLogical(ULONG* count, LONG** ppVal) {
@@ -68,7 +63,7 @@ void CTabUnit::Walk(V& v) {
 }
 
 // A copy shares the source's runs, order and owner, so that a cloned page keeps its text.
-HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     hr = CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

@@ -16,11 +16,10 @@ class CTabUnit : public comkit::SupportErrorInfoFor<ITMWTabUnit>,
                  public ITMWTabUnitEx,
                  public Cloneable<CTabUnit, comkit::DualInterface<ITMWTabUnit>, ITMWTabUnit>,
                  public ITMWObjectImpl<CTabUnit, ITMWTabUnit>,
-                 public CloneableUtil,
                  public ITXmlSerializableImpl<CTabUnit>,
                  public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TabUnit); }
 
     // ITMWTabUnitEx
@@ -45,7 +44,7 @@ public:
     STDMETHODIMP get_ParagraphElements(ITMWRuntimeParagraphElements** pVal) override;
     STDMETHODIMP put_ParagraphElements(ITMWRuntimeParagraphElements* newVal) override;
 
-    HRESULT CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

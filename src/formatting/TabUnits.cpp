@@ -1,15 +1,10 @@
 #include "src/formatting/TabUnits.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CTabUnits::kInterfaces[] = {
-    comkit::Expose<CTabUnits, ITMWTabUnits>(),
-    comkit::Expose<CTabUnits, IDispatch, ITMWTabUnits>(),
-    comkit::Expose<CTabUnits, ITPersistXml>(),
-    comkit::Expose<CTabUnits, ISupportErrorInfo>(),
-    comkit::Expose<CTabUnits, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTabUnits::kInterfaces =
+    InterfaceTable<CTabUnits, ITMWTabUnits, comkit::Via<IDispatch, ITMWTabUnits>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(TabUnits, comkit::Creator<CTabUnits>)

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/formatting/TabUnits.h"
 #include "src/base/lazychild.h"
 #include "src/shapes/propertywalks.h"
@@ -9,15 +10,9 @@
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CTextLine::kInterfaces[] = {
-    comkit::Expose<CTextLine, ITMWTextLine>(),
-    comkit::Expose<CTextLine, IDispatch, ITMWTextLine>(),
-    comkit::Expose<CTextLine, ITMWTextLineEx>(),
-    comkit::Expose<CTextLine, ITPersistXml>(),
-    comkit::Expose<CTextLine, ISupportErrorInfo>(),
-    comkit::Expose<CTextLine, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTextLine::kInterfaces =
+    InterfaceTable<CTextLine, ITMWTextLine, ITMWTextLineEx, comkit::Via<IDispatch, ITMWTextLine>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CTextLine::getParagraphElements(_MWParagraphElement** ppVal) { return GetValue(runs_, ppVal); }
 
@@ -62,7 +57,7 @@ void CTextLine::Walk(V& v) {
 }
 
 // A copy shares the source's runs and their owner, so that a cloned page keeps its text.
-HRESULT CTextLine::CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CTextLine::CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     hr = CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

@@ -15,11 +15,10 @@ class CTextLine : public comkit::SupportErrorInfoFor<ITMWTextLine>,
                   public ITMWTextLineEx,
                   public Cloneable<CTextLine, comkit::DualInterface<ITMWTextLine>, ITMWTextLine>,
                   public ITMWObjectImpl<CTextLine, ITMWTextLine>,
-                  public CloneableUtil,
                   public ITXmlSerializableImpl<CTextLine>,
                   public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TextLine); }
 
     // ITMWTextLineEx
@@ -35,7 +34,8 @@ public:
     STDMETHODIMP get_TabUnits(ITMWTabUnits** pVal) override;
     STDMETHODIMP put_TabUnits(ITMWTabUnits* newVal) override;
 
-    HRESULT CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

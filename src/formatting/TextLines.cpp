@@ -1,15 +1,10 @@
 #include "src/formatting/TextLines.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CTextLines::kInterfaces[] = {
-    comkit::Expose<CTextLines, ITMWTextLines>(),
-    comkit::Expose<CTextLines, IDispatch, ITMWTextLines>(),
-    comkit::Expose<CTextLines, ITPersistXml>(),
-    comkit::Expose<CTextLines, ISupportErrorInfo>(),
-    comkit::Expose<CTextLines, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTextLines::kInterfaces =
+    InterfaceTable<CTextLines, ITMWTextLines, comkit::Via<IDispatch, ITMWTextLines>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(TextLines, comkit::Creator<CTextLines>)

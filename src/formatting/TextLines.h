@@ -4,7 +4,7 @@
 
 class CTextLines : public PersistentCollection<CTextLines, ITMWTextLines, ITMWTextLine> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static constexpr const wchar_t* kItemTag = L"TextLine";
     static constexpr LONG kInitialCapacity = 16;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TextLines); }

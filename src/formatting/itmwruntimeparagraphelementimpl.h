@@ -18,7 +18,7 @@ public:
 
 protected:
     // The common properties, in order; the other element must already be of class Main.
-    HRESULT CopyOrCompareElement(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareElement(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { WalkElement(v); });
     }
 

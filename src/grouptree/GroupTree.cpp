@@ -5,6 +5,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
 #include "src/grouptree/GroupTreeNode.h"
 #include "src/base/nestingguard.h"
@@ -16,15 +17,9 @@ using comkit::ComPtr;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CGroupTree::kInterfaces[] = {
-    comkit::Expose<CGroupTree, ITMWGroupTree>(),
-    comkit::Expose<CGroupTree, IMWDebugInfo>(),
-    comkit::Expose<CGroupTree, IDispatch, ITMWGroupTree>(),
-    comkit::Expose<CGroupTree, ITPersistXml>(),
-    comkit::Expose<CGroupTree, ISupportErrorInfo>(),
-    comkit::Expose<CGroupTree, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGroupTree::kInterfaces =
+    InterfaceTable<CGroupTree, ITMWGroupTree, IMWDebugInfo, comkit::Via<IDispatch, ITMWGroupTree>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 
@@ -228,7 +223,8 @@ void CGroupTree::Walk(V& v) {
     v.Object(L"TreeRoot", root_, &I::get_TreeRoot, &I::put_TreeRoot);
 }
 
-HRESULT CGroupTree::CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CGroupTree::CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                  CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

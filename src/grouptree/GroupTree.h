@@ -20,11 +20,10 @@ class CGroupTree : public comkit::SupportErrorInfoFor<ITMWGroupTree>,
                    public ITXmlSerializableImpl<CGroupTree>,
                    public Cloneable<CGroupTree, comkit::DualInterface<ITMWGroupTree>, ITMWGroupTree>,
                    public ITMWObjectImpl<CGroupTree, ITMWGroupTree>,
-                   public CloneableUtil,
                    public StringArenaUser,
                    public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_GroupTree); }
     using ITXmlSerializableImpl<CGroupTree>::ClassNameText;
 
@@ -42,7 +41,8 @@ public:
                                           ITMWGroupTreeNode** ppParentNode) override;
     STDMETHODIMP FindSubtreeByBSTRPath(BSTR GroupPath, ITMWGroupTree** ppSubTree) override;
 
-    HRESULT CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
     // The first node below start, in pre-order, whose raw path equals the n entries given, and

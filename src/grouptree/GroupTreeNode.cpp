@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
 #include "src/grouptree/GroupTreeNodeID.h"
 #include "src/xml/XmlUtil.h"
@@ -15,15 +17,9 @@ using comkit::GetTextCopy;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CGroupTreeNode::kInterfaces[] = {
-    comkit::Expose<CGroupTreeNode, ITMWGroupTreeNode>(),
-    comkit::Expose<CGroupTreeNode, ITMWGroupTreeNodeEx>(),
-    comkit::Expose<CGroupTreeNode, IDispatch, ITMWGroupTreeNode>(),
-    comkit::Expose<CGroupTreeNode, ITPersistXml>(),
-    comkit::Expose<CGroupTreeNode, ISupportErrorInfo>(),
-    comkit::Expose<CGroupTreeNode, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGroupTreeNode::kInterfaces =
+    InterfaceTable<CGroupTreeNode, ITMWGroupTreeNode, ITMWGroupTreeNodeEx, comkit::Via<IDispatch, ITMWGroupTreeNode>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 bool EqualIgnoringAsciiCase(const wchar_t* a, const wchar_t* b) {
     if (!a) a = L"";
@@ -42,8 +38,8 @@ CGroupTreeNode::CGroupTreeNode() { VariantInit(&groupPath_); }
 CGroupTreeNode::~CGroupTreeNode() { VariantClear(&groupPath_); }
 
 HRESULT CGroupTreeNode::FinalConstruct() {
-    HRESULT hr = CoCreateInstance(CLSID_GroupTreeNodes, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWGroupTreeNodes,
-                                  children_.PutVoid());
+    HRESULT hr = ActivationScope::CreateInstance(CLSID_GroupTreeNodes, CLSCTX_INPROC_SERVER, IID_ITMWGroupTreeNodes,
+                                                 children_.PutVoid());
     return FAILED(hr) ? hr : S_OK;
 }
 
@@ -222,7 +218,8 @@ void CGroupTreeNode::Walk(V& v) {
     v.Flag(L"IsDrillDownNode", drillDown_, &I::get_IsDrillDownNode, &I::put_IsDrillDownNode);
 }
 
-HRESULT CGroupTreeNode::CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+HRESULT CGroupTreeNode::CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                      CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });

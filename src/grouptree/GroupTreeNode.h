@@ -19,12 +19,11 @@ class CGroupTreeNode : public ITMWGroupTreeNodeEx,
                        public comkit::SupportErrorInfoFor<ITMWGroupTreeNode>,
                        public Cloneable<CGroupTreeNode, comkit::DualInterface<ITMWGroupTreeNode>, ITMWGroupTreeNode>,
                        public ITMWObjectImpl<CGroupTreeNode, ITMWGroupTreeNode>,
-                       public CloneableUtil,
                        public ITXmlSerializableImpl<CGroupTreeNode>,
                        public StringArenaUser,
                        public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_GroupTreeNode); }
     using ITXmlSerializableImpl<CGroupTreeNode>::ClassNameText;
 
@@ -72,7 +71,8 @@ public:
     STDMETHODIMP GetLastSubgroup(ITMWGroupTreeNode** ppSubgroupNode) override;
     STDMETHODIMP AddSubgroup(ITMWGroupTreeNode* pSubgroupNode) override;
 
-    HRESULT CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
 #include "src/xml/XmlUtil.h"
 #include "src/shapes/xmlproperties.h"
@@ -14,16 +15,10 @@ using comkit::GetTextCopy;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CGroupTreeNodeID::kInterfaces[] = {
-    comkit::Expose<CGroupTreeNodeID, ITMWGroupTreeNodeID>(),
-    comkit::Expose<CGroupTreeNodeID, ITMWGroupTreeNodeIDEx>(),
-    comkit::Expose<CGroupTreeNodeID, IDispatch, ITMWGroupTreeNodeID>(),
-    comkit::Expose<CGroupTreeNodeID, ITPersistXml>(),
-    comkit::Expose<CGroupTreeNodeID, ISupportErrorInfo>(),
-    comkit::Expose<CGroupTreeNodeID, ITMWObject>(),
-    comkit::Expose<CGroupTreeNodeID, ITMWGroupTreeNodeIDStorage>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGroupTreeNodeID::kInterfaces =
+    InterfaceTable<CGroupTreeNodeID, ITMWGroupTreeNodeID, ITMWGroupTreeNodeIDEx,
+                   comkit::Via<IDispatch, ITMWGroupTreeNodeID>, ITPersistXml, ISupportErrorInfo, ITMWObject,
+                   comkit::Unlisted<ITMWGroupTreeNodeIDStorage>>::kEntries;
 
 CGroupTreeNodeID::CGroupTreeNodeID() { VariantInit(&groupPath_); }
 
@@ -128,7 +123,7 @@ STDMETHODIMP CGroupTreeNodeID::put_GroupNamePath(BSTR) { return E_NOTIMPL; }
 
 // Compares the names only; a copy gives the target its own copies of everything it describes.
 HRESULT CGroupTreeNodeID::CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                        int mode) {
+                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (mode == kCompare) {

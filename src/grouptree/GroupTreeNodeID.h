@@ -24,11 +24,10 @@ class CGroupTreeNodeID : public comkit::SupportErrorInfoFor<ITMWGroupTreeNodeID>
                          public Cloneable<CGroupTreeNodeID, comkit::DualInterface<ITMWGroupTreeNodeID>,
                                           ITMWGroupTreeNodeID>,
                          public ITMWObjectImpl<CGroupTreeNodeID, ITMWGroupTreeNodeID>,
-                         public CloneableUtil,
                          public StringArenaUser,
                          public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_GroupTreeNodeID); }
     using ITXmlSerializableImpl<CGroupTreeNodeID>::ClassNameText;
 
@@ -58,7 +57,8 @@ public:
     STDMETHODIMP get_GroupNamePath(BSTR* pVal) override;
     STDMETHODIMP put_GroupNamePath(BSTR newVal) override;
 
-    HRESULT CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -1,15 +1,10 @@
 #include "src/grouptree/GroupTreeNodes.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CGroupTreeNodes::kInterfaces[] = {
-    comkit::Expose<CGroupTreeNodes, ITMWGroupTreeNodes>(),
-    comkit::Expose<CGroupTreeNodes, IDispatch, ITMWGroupTreeNodes>(),
-    comkit::Expose<CGroupTreeNodes, ITPersistXml>(),
-    comkit::Expose<CGroupTreeNodes, ISupportErrorInfo>(),
-    comkit::Expose<CGroupTreeNodes, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGroupTreeNodes::kInterfaces =
+    InterfaceTable<CGroupTreeNodes, ITMWGroupTreeNodes, comkit::Via<IDispatch, ITMWGroupTreeNodes>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(GroupTreeNodes, comkit::Creator<CGroupTreeNodes>)

@@ -2,19 +2,16 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
 using comkit::GetRawText;
 using comkit::GetTextCopy;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CDebugInformation::kInterfaces[] = {
-    comkit::Expose<CDebugInformation, IMWDebugInformation>(),
-    comkit::Expose<CDebugInformation, IMWDebugInformationEx>(),
-    comkit::Expose<CDebugInformation, IDispatch, IMWDebugInformation>(),
-    comkit::Expose<CDebugInformation, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CDebugInformation::kInterfaces =
+    InterfaceTable<CDebugInformation, IMWDebugInformation, IMWDebugInformationEx,
+                   comkit::Via<IDispatch, IMWDebugInformation>, ISupportErrorInfo>::kEntries;
 
 CDebugInformation::~CDebugInformation() { SysFreeString(ownedStamp_); }
 

@@ -13,7 +13,7 @@ class CDebugInformation : public comkit::SupportErrorInfoFor<IMWDebugInformation
                           public StringArenaUser,
                           public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     ~CDebugInformation();
 
     // IMWDebugInformation

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "comkit/Property.h"
+#include "src/base/InterfaceTable.h"
 #include "src/reportobjects/BoxObjectInstances.h"
 #include "src/base/ClassTable.h"
 #include "src/reportobjects/LineObjectInstances.h"
@@ -19,15 +20,10 @@ using comkit::SetValue;
 using formatting_xml::ReadChild;
 using formatting_xml::WriteChild;
 
-const comkit::InterfaceEntry CPageObjectInstance::kInterfaces[] = {
-    comkit::Expose<CPageObjectInstance, ITMWPageObjectInstance>(),
-    comkit::Expose<CPageObjectInstance, IMWDebugInfo>(),
-    comkit::Expose<CPageObjectInstance, IDispatch, ITMWPageObjectInstance>(),
-    comkit::Expose<CPageObjectInstance, ITPersistXml>(),
-    comkit::Expose<CPageObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CPageObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CPageObjectInstance::kInterfaces =
+    InterfaceTable<CPageObjectInstance, ITMWPageObjectInstance, IMWDebugInfo,
+                   comkit::Via<IDispatch, ITMWPageObjectInstance>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 namespace {
 
@@ -171,7 +167,7 @@ STDMETHODIMP CPageObjectInstance::put_IsShowGroupTree(VARIANT_BOOL newVal) {
 // printer information, the view context, the debug information and the arena. A compare reads
 // the collections through both pages' getters and so makes missing ones; a copy does not.
 HRESULT CPageObjectInstance::CopyOrCompare(ITMWPageObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                           int mode) {
+                                           CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (mode == kCompare) {

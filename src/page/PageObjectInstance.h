@@ -21,14 +21,13 @@
 class CPageObjectInstance : public comkit::SupportErrorInfoFor<ITMWPageObjectInstance>,
                             public DebugInfoHolder,
                             public ITXmlSerializableImpl<CPageObjectInstance>,
-                            public CloneableUtil,
                             public Cloneable<CPageObjectInstance, comkit::DualInterface<ITMWPageObjectInstance>,
                                              ITMWPageObjectInstance>,
                             public ITMWObjectImpl<CPageObjectInstance, ITMWPageObjectInstance>,
                             public StringArenaUser,
                             public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_PageObjectInstance); }
     using ITXmlSerializableImpl<CPageObjectInstance>::ClassNameText;
 
@@ -79,7 +78,7 @@ public:
     STDMETHODIMP put_IsShowGroupTree(VARIANT_BOOL newVal) override;
 
     HRESULT CopyOrCompare(ITMWPageObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
     // What the stream reader writes directly: the page record's numbers and flags, unchecked.

@@ -3,6 +3,7 @@
 #include <comdef.h>
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/reportobjects/ReportObjectInstances.h"
 #include "src/base/overriddenbits.h"
 #include "src/xml/EnumXmlTags.h"
@@ -22,15 +23,9 @@ using formatting_xml::ReadOwnedText;
 using formatting_xml::WriteChild;
 using formatting_xml::WriteOwnedText;
 
-const comkit::InterfaceEntry CSectionInstance::kInterfaces[] = {
-    comkit::Expose<CSectionInstance, ITMWSectionInstance>(),
-    comkit::Expose<CSectionInstance, ITMWSectionInstanceEx>(),
-    comkit::Expose<CSectionInstance, IDispatch, ITMWSectionInstance>(),
-    comkit::Expose<CSectionInstance, ITPersistXml>(),
-    comkit::Expose<CSectionInstance, ISupportErrorInfo>(),
-    comkit::Expose<CSectionInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CSectionInstance::kInterfaces =
+    InterfaceTable<CSectionInstance, ITMWSectionInstance, ITMWSectionInstanceEx,
+                   comkit::Via<IDispatch, ITMWSectionInstance>, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CSectionInstance::get_OffsetInPageX(LONG* pVal) { return GetValue(offsetInPageX_, pVal); }
 STDMETHODIMP CSectionInstance::put_OffsetInPageX(LONG newVal) { return SetValue(offsetInPageX_, newVal); }
@@ -143,7 +138,7 @@ STDMETHODIMP CSectionInstance::setGroupNamePath(LPWSTR newVal) {
 // GroupNamePath and Highlight are neither copied nor compared. A compare reads both sections'
 // report objects through their getters, so it makes missing collections; a copy does not.
 HRESULT CSectionInstance::CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                        int mode) {
+                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     if (mode == kCompare) EnsureReportObjects();

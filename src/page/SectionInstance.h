@@ -18,14 +18,13 @@
 class CSectionInstance : public comkit::SupportErrorInfoFor<ITMWSectionInstance>,
                          public ITMWSectionInstanceEx,
                          public ITXmlSerializableImpl<CSectionInstance>,
-                         public CloneableUtil,
                          public Cloneable<CSectionInstance, comkit::DualInterface<ITMWSectionInstance>,
                                           ITMWSectionInstance>,
                          public ITMWObjectImpl<CSectionInstance, ITMWSectionInstance>,
                          public StringArenaUser,
                          public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_SectionInstance); }
     using ITXmlSerializableImpl<CSectionInstance>::ClassNameText;
 
@@ -73,7 +72,8 @@ public:
     STDMETHODIMP getGroupNamePath(LPWSTR* pVal) override;
     STDMETHODIMP setGroupNamePath(LPWSTR newVal) override;
 
-    HRESULT CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

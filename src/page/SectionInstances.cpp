@@ -1,15 +1,10 @@
 #include "src/page/SectionInstances.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CSectionInstances::kInterfaces[] = {
-    comkit::Expose<CSectionInstances, ITMWSectionInstances>(),
-    comkit::Expose<CSectionInstances, IDispatch, ITMWSectionInstances>(),
-    comkit::Expose<CSectionInstances, ITPersistXml>(),
-    comkit::Expose<CSectionInstances, ISupportErrorInfo>(),
-    comkit::Expose<CSectionInstances, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CSectionInstances::kInterfaces =
+    InterfaceTable<CSectionInstances, ITMWSectionInstances, comkit::Via<IDispatch, ITMWSectionInstances>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(SectionInstances, comkit::Creator<CSectionInstances>)

@@ -2,6 +2,7 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 
@@ -10,14 +11,9 @@ using comkit::ComPtr;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CSubreportContext::kInterfaces[] = {
-    comkit::Expose<CSubreportContext, ITMWSubreportContext>(),
-    comkit::Expose<CSubreportContext, IDispatch, ITMWSubreportContext>(),
-    comkit::Expose<CSubreportContext, ITPersistXml>(),
-    comkit::Expose<CSubreportContext, ISupportErrorInfo>(),
-    comkit::Expose<CSubreportContext, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CSubreportContext::kInterfaces =
+    InterfaceTable<CSubreportContext, ITMWSubreportContext, comkit::Via<IDispatch, ITMWSubreportContext>, ITPersistXml,
+                   ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 
@@ -75,7 +71,7 @@ STDMETHODIMP CSubreportContext::MatchSubreport(ITMWSubreportContext* context, VA
 }
 
 HRESULT CSubreportContext::CopyOrCompare(ITMWSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                         int mode) {
+                                         CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWSubreportContext;

@@ -13,13 +13,12 @@
 
 class CSubreportContext : public comkit::SupportErrorInfoFor<ITMWSubreportContext>,
                           public ITXmlSerializableImpl<CSubreportContext>,
-                          public CloneableUtil,
                           public Cloneable<CSubreportContext, comkit::DualInterface<ITMWSubreportContext>,
                                            ITMWSubreportContext>,
                           public ITMWObjectImpl<CSubreportContext, ITMWSubreportContext>,
                           public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_SubreportContext); }
     using ITXmlSerializableImpl<CSubreportContext>::ClassNameText;
 
@@ -34,7 +33,8 @@ public:
     STDMETHODIMP put_ContainingGroupInfo(ITMWGroupTreeNodeID* newVal) override;
     STDMETHODIMP MatchSubreport(ITMWSubreportContext* context, VARIANT_BOOL* pMatched) override;
 
-    HRESULT CopyOrCompare(ITMWSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

@@ -2,19 +2,16 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
 using comkit::GetRawText;
 using comkit::GetTextCopy;
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CViewContext::kInterfaces[] = {
-    comkit::Expose<CViewContext, IMWViewContext>(),
-    comkit::Expose<CViewContext, IMWViewContextEx>(),
-    comkit::Expose<CViewContext, IDispatch, IMWViewContext>(),
-    comkit::Expose<CViewContext, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CViewContext::kInterfaces =
+    InterfaceTable<CViewContext, IMWViewContext, IMWViewContextEx, comkit::Via<IDispatch, IMWViewContext>,
+                   ISupportErrorInfo>::kEntries;
 
 // Through the dispatch interface the texts are read-only.
 STDMETHODIMP CViewContext::get_GroupPath(BSTR* pVal) { return GetTextCopy(groupPath_, pVal); }

@@ -13,7 +13,7 @@ class CViewContext : public comkit::SupportErrorInfoFor<IMWViewContext>,
                      public StringArenaUser,
                      public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
 
     // IMWViewContext
     STDMETHODIMP get_GroupPath(BSTR* pVal) override;

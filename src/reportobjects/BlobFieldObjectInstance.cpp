@@ -1,20 +1,12 @@
 #include "src/reportobjects/BlobFieldObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CBlobFieldObjectInstance::kInterfaces[] = {
-    comkit::Expose<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWGraphicObjectInstance>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWFieldObjectInstanceEx>(),
-    comkit::Expose<CBlobFieldObjectInstance, IDispatch>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITPersistXml>(),
-    comkit::Expose<CBlobFieldObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CBlobFieldObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CBlobFieldObjectInstance::kInterfaces =
+    InterfaceTable<CBlobFieldObjectInstance, ITMWBlobFieldObjectInstance, ITMWFieldObjectInstanceEx,
+                   ITMWGraphicObjectInstance, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 template <class V>
 void CBlobFieldObjectInstance::WalkBlob(V& v) {
@@ -23,7 +15,7 @@ void CBlobFieldObjectInstance::WalkBlob(V& v) {
 }
 
 HRESULT CBlobFieldObjectInstance::CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep,
-                                                     VARIANT_BOOL* result, int mode) {
+                                                     VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareGraphic(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     CopyCompareWalk<ITMWBlobFieldObjectInstance> walk(other, deep, result, mode);

@@ -13,7 +13,7 @@ class CBlobFieldObjectInstance
                                        ITMWBlobFieldObjectInstance>,
       public ITMWFieldObjectInstanceEx {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_BlobFieldObjectInstance); }
 
     // ITMWBlobFieldObjectInstance
@@ -29,7 +29,8 @@ public:
     }
 
     // The record and the image layer, then FieldName.
-    HRESULT CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWBlobFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

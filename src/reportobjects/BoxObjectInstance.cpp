@@ -23,7 +23,7 @@ STDMETHODIMP CBoxObjectInstance::get_HasDropShadow(VARIANT_BOOL* pVal) { return 
 STDMETHODIMP CBoxObjectInstance::put_HasDropShadow(VARIANT_BOOL newVal) { return PutFlag(hasDropShadow_, newVal); }
 
 HRESULT CBoxObjectInstance::CopyOrCompareOwn(ITMWBoxObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                             int mode) {
+                                             CopyOrCompareMode mode) {
     using I = ITMWBoxObjectInstance;
     return CopyCompare<I>(other, deep, result, mode)
         .Value(fillColor_, &I::get_FillColor, &I::put_FillColor)

@@ -20,7 +20,8 @@ public:
     STDMETHODIMP get_HasDropShadow(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_HasDropShadow(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompareOwn(ITMWBoxObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareOwn(ITMWBoxObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                             CopyOrCompareMode mode);
     void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

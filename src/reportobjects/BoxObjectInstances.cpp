@@ -1,15 +1,10 @@
 #include "src/reportobjects/BoxObjectInstances.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CBoxObjectInstances::kInterfaces[] = {
-    comkit::Expose<CBoxObjectInstances, ITMWBoxObjectInstances>(),
-    comkit::Expose<CBoxObjectInstances, IDispatch, ITMWBoxObjectInstances>(),
-    comkit::Expose<CBoxObjectInstances, ITPersistXml>(),
-    comkit::Expose<CBoxObjectInstances, ISupportErrorInfo>(),
-    comkit::Expose<CBoxObjectInstances, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CBoxObjectInstances::kInterfaces =
+    InterfaceTable<CBoxObjectInstances, ITMWBoxObjectInstances, comkit::Via<IDispatch, ITMWBoxObjectInstances>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(BoxObjectInstances, comkit::Creator<CBoxObjectInstances>)

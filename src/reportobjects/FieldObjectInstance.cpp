@@ -1,19 +1,11 @@
 #include "src/reportobjects/FieldObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CFieldObjectInstance::kInterfaces[] = {
-    comkit::Expose<CFieldObjectInstance, ITMWFieldObjectInstance>(),
-    comkit::Expose<CFieldObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<CFieldObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<CFieldObjectInstance, ITMWFieldObjectInstanceEx>(),
-    comkit::Expose<CFieldObjectInstance, IDispatch>(),
-    comkit::Expose<CFieldObjectInstance, ITPersistXml>(),
-    comkit::Expose<CFieldObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CFieldObjectInstance, ITMWObject>(),
-    comkit::Expose<CFieldObjectInstance, IMWFieldStringsTarget>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CFieldObjectInstance::kInterfaces =
+    InterfaceTable<CFieldObjectInstance, ITMWFieldObjectInstance, ITMWFieldObjectInstanceEx, ITMWReportObjectInstance,
+                   ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject,
+                   comkit::Unlisted<IMWFieldStringsTarget>>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(FieldObjectInstance, comkit::Creator<CFieldObjectInstance>)

@@ -9,6 +9,6 @@ class CFieldObjectInstance
           ITMWFieldObjectInstanceImpl<CFieldObjectInstance, mwObjectInstanceKindFieldObject, ITMWFieldObjectInstance>,
           ITMWFieldObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_FieldObjectInstance); }
 };

@@ -1,15 +1,10 @@
 #include "src/reportobjects/LineObjectInstances.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CLineObjectInstances::kInterfaces[] = {
-    comkit::Expose<CLineObjectInstances, ITMWLineObjectInstances>(),
-    comkit::Expose<CLineObjectInstances, IDispatch, ITMWLineObjectInstances>(),
-    comkit::Expose<CLineObjectInstances, ITPersistXml>(),
-    comkit::Expose<CLineObjectInstances, ISupportErrorInfo>(),
-    comkit::Expose<CLineObjectInstances, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CLineObjectInstances::kInterfaces =
+    InterfaceTable<CLineObjectInstances, ITMWLineObjectInstances, comkit::Via<IDispatch, ITMWLineObjectInstances>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(LineObjectInstances, comkit::Creator<CLineObjectInstances>)

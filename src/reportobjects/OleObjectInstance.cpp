@@ -1,18 +1,10 @@
 #include "src/reportobjects/OleObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry COleObjectInstance::kInterfaces[] = {
-    comkit::Expose<COleObjectInstance, ITMWOleObjectInstance>(),
-    comkit::Expose<COleObjectInstance, ITMWGraphicObjectInstance>(),
-    comkit::Expose<COleObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<COleObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<COleObjectInstance, IDispatch>(),
-    comkit::Expose<COleObjectInstance, ITPersistXml>(),
-    comkit::Expose<COleObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<COleObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const COleObjectInstance::kInterfaces =
+    InterfaceTable<COleObjectInstance, ITMWOleObjectInstance, ITMWGraphicObjectInstance, ITMWReportObjectInstance,
+                   ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(OleObjectInstance, comkit::Creator<COleObjectInstance>)

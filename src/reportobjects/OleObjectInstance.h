@@ -9,6 +9,6 @@ class COleObjectInstance
           ITMWGraphicObjectInstanceImpl<COleObjectInstance, mwObjectInstanceKindOleObject, ITMWOleObjectInstance>,
           ITMWOleObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_OleObjectInstance); }
 };

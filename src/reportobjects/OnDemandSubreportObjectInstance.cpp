@@ -2,21 +2,13 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry COnDemandSubreportObjectInstance::kInterfaces[] = {
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWOnDemandSubreportObjectInstance>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWOnDemandSubreportObjectInstanceEx>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWSubreportObjectInstanceBase>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWSubreportObjectInstanceBaseEx>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, IDispatch>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITPersistXml>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<COnDemandSubreportObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const COnDemandSubreportObjectInstance::kInterfaces =
+    InterfaceTable<COnDemandSubreportObjectInstance, ITMWOnDemandSubreportObjectInstance,
+                   ITMWOnDemandSubreportObjectInstanceEx, ITMWSubreportObjectInstanceBase,
+                   ITMWSubreportObjectInstanceBaseEx, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP COnDemandSubreportObjectInstance::get_OnDemandSubreportIndex(LONG* pVal) {
     return comkit::GetValue(index_, pVal);
@@ -38,7 +30,8 @@ STDMETHODIMP COnDemandSubreportObjectInstance::setOnDemandSubreportDisplayString
 }
 
 HRESULT COnDemandSubreportObjectInstance::CopyOrCompareLayer(ITMWOnDemandSubreportObjectInstance* other,
-                                                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+                                                             VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                                             CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareSubreportBase(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     CopyCompareWalk<ITMWOnDemandSubreportObjectInstance> walk(other, deep, result, mode);

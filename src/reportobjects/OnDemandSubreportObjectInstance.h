@@ -16,7 +16,7 @@ class COnDemandSubreportObjectInstance
           ITMWOnDemandSubreportObjectInstance>,
       public ITMWOnDemandSubreportObjectInstanceEx {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_OnDemandSubreportObjectInstance); }
 
     // ITMWOnDemandSubreportObjectInstance
@@ -30,7 +30,7 @@ public:
     STDMETHODIMP setOnDemandSubreportDisplayString(LPWSTR newVal) override;
 
     HRESULT CopyOrCompareLayer(ITMWOnDemandSubreportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                               int mode);
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

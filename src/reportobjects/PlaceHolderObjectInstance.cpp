@@ -2,22 +2,17 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/shapes/plainproperties.h"
 #include "src/xml/XmlUtil.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CPlaceHolderObjectInstance::kInterfaces[] = {
-    comkit::Expose<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstance>(),
-    comkit::Expose<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstanceEx>(),
-    comkit::Expose<CPlaceHolderObjectInstance, IDispatch, ITMWPlaceHolderObjectInstance>(),
-    comkit::Expose<CPlaceHolderObjectInstance, ITPersistXml>(),
-    comkit::Expose<CPlaceHolderObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CPlaceHolderObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CPlaceHolderObjectInstance::kInterfaces =
+    InterfaceTable<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstanceEx,
+                   comkit::Via<IDispatch, ITMWPlaceHolderObjectInstance>, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 STDMETHODIMP CPlaceHolderObjectInstance::get_OffsetX(LONG* pVal) { return GetValue(offsetX_, pVal); }
 STDMETHODIMP CPlaceHolderObjectInstance::put_OffsetX(LONG newVal) { return SetValue(offsetX_, newVal); }
@@ -36,7 +31,7 @@ STDMETHODIMP CPlaceHolderObjectInstance::setToolTipText(LPWSTR newVal) { return 
 
 // The other object is used as it was passed: an object that is not a placeholder arrives null.
 HRESULT CPlaceHolderObjectInstance::CopyOrCompare(ITMWPlaceHolderObjectInstance* other, VARIANT_BOOL deep,
-                                                  VARIANT_BOOL* result, int mode) {
+                                                  VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     using I = ITMWPlaceHolderObjectInstance;

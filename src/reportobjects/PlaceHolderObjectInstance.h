@@ -19,10 +19,9 @@ class CPlaceHolderObjectInstance
       public Cloneable<CPlaceHolderObjectInstance, comkit::DualInterface<ITMWPlaceHolderObjectInstance>,
                        ITMWPlaceHolderObjectInstance>,
       public ITMWObjectImpl<CPlaceHolderObjectInstance, ITMWPlaceHolderObjectInstance>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     // Fixed: no ProgID is registered to read it from.
     static const wchar_t* XmlTypeName() { return L"Marrowind13.PlaceHolderObjectInstance"; }
     using ITXmlSerializableImpl<CPlaceHolderObjectInstance>::ClassNameText;
@@ -44,7 +43,7 @@ public:
     STDMETHODIMP setToolTipText(LPWSTR newVal) override;
 
     HRESULT CopyOrCompare(ITMWPlaceHolderObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override;
+                          CopyOrCompareMode mode) override;
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:

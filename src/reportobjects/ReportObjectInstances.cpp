@@ -1,15 +1,10 @@
 #include "src/reportobjects/ReportObjectInstances.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CReportObjectInstances::kInterfaces[] = {
-    comkit::Expose<CReportObjectInstances, ITMWReportObjectInstances>(),
-    comkit::Expose<CReportObjectInstances, IDispatch, ITMWReportObjectInstances>(),
-    comkit::Expose<CReportObjectInstances, ITPersistXml>(),
-    comkit::Expose<CReportObjectInstances, ISupportErrorInfo>(),
-    comkit::Expose<CReportObjectInstances, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CReportObjectInstances::kInterfaces =
+    InterfaceTable<CReportObjectInstances, ITMWReportObjectInstances, comkit::Via<IDispatch, ITMWReportObjectInstances>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(ReportObjectInstances, comkit::Creator<CReportObjectInstances>)

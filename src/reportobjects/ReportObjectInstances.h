@@ -4,7 +4,7 @@
 
 class CReportObjectInstances : public PersistentCollection<CReportObjectInstances, ITMWReportObjectInstances, ITMWReportObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static constexpr const wchar_t* kItemTag = L"ReportObjectInstance";
     static constexpr LONG kInitialCapacity = 64;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_ReportObjectInstances); }

@@ -1,21 +1,13 @@
 #include "src/reportobjects/SubreportObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "vask_util/ta_error.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CSubreportObjectInstance::kInterfaces[] = {
-    comkit::Expose<CSubreportObjectInstance, ITMWSubreportObjectInstance>(),
-    comkit::Expose<CSubreportObjectInstance, ITMWSubreportObjectInstanceBase>(),
-    comkit::Expose<CSubreportObjectInstance, ITMWSubreportObjectInstanceBaseEx>(),
-    comkit::Expose<CSubreportObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<CSubreportObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<CSubreportObjectInstance, IDispatch>(),
-    comkit::Expose<CSubreportObjectInstance, ITPersistXml>(),
-    comkit::Expose<CSubreportObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CSubreportObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CSubreportObjectInstance::kInterfaces =
+    InterfaceTable<CSubreportObjectInstance, ITMWSubreportObjectInstance, ITMWSubreportObjectInstanceBase,
+                   ITMWSubreportObjectInstanceBaseEx, ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 // No page is a failure for this getter: the out-pointer still gets a null.
 STDMETHODIMP CSubreportObjectInstance::get_SubreportPageObject(ITMWPageObjectInstance** pVal) {
@@ -32,7 +24,7 @@ STDMETHODIMP CSubreportObjectInstance::put_SubreportPageObject(ITMWPageObjectIns
 // Pages are compared as held: two subreports without a page are alike, although the getter
 // answers E_FAIL (with a null page) for each.
 HRESULT CSubreportObjectInstance::CopyOrCompareLayer(ITMWSubreportObjectInstance* other, VARIANT_BOOL deep,
-                                                     VARIANT_BOOL* result, int mode) {
+                                                     VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareSubreportBase(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     if (mode == kCopy) {

@@ -14,14 +14,15 @@ class CSubreportObjectInstance
                                               ITMWSubreportObjectInstance>,
           ITMWSubreportObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_SubreportObjectInstance); }
 
     // ITMWSubreportObjectInstance
     STDMETHODIMP get_SubreportPageObject(ITMWPageObjectInstance** pVal) override;
     STDMETHODIMP put_SubreportPageObject(ITMWPageObjectInstance* newVal) override;
 
-    HRESULT CopyOrCompareLayer(ITMWSubreportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWSubreportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

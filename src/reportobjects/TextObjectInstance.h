@@ -10,6 +10,6 @@ class CTextObjectInstance
                                      ITMWTextObjectInstance>,
           ITMWTextObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TextObjectInstance); }
 };

@@ -3,7 +3,7 @@
 // and thickness and two names, behind a dual interface I derived from ITMWDrawingObjectInstance.
 // DrawingObject<T, I> gives a class the rest: clone, copy and compare, the generic object
 // interface, error information and XML. T adds its own properties through
-//   HRESULT CopyOrCompareOwn(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+//   HRESULT CopyOrCompareOwn(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 //   void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 //   static const wchar_t* XmlTypeName();
 #include <msxml2.h>
@@ -12,6 +12,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "comkit/Property.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/shapes/plainproperties.h"
@@ -53,7 +54,7 @@ public:
 
 protected:
     // The drawing properties in field order, LineThickness before LineStyle.
-    HRESULT CopyOrCompareDrawing(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareDrawing(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyCompare<I>(other, deep, result, mode)
             .Value(startX_, &I::get_StartX, &I::put_StartX)
             .Value(startY_, &I::get_StartY, &I::put_StartY)
@@ -111,23 +112,15 @@ template <class T, class I>
 class DrawingObject : public comkit::SupportErrorInfoFor<I>,
                       public Cloneable<T, ITMWDrawingObjectInstanceImpl<T, I>, I>,
                       public ITMWObjectImpl<T, I>,
-                      public CloneableUtil,
                       public ITXmlSerializableImpl<T>,
                       public comkit::ObjectRoot {
 public:
-    // Also the order that GetSupportedInterfaces lists.
-    static inline const comkit::InterfaceEntry kInterfaces[] = {
-        comkit::Expose<T, I>(),
-        comkit::Expose<T, ITMWDrawingObjectInstance, I>(),
-        comkit::Expose<T, IDispatch, I>(),
-        comkit::Expose<T, ITPersistXml>(),
-        comkit::Expose<T, ISupportErrorInfo>(),
-        comkit::Expose<T, ITMWObject>(),
-        {nullptr, nullptr},
-    };
+    static inline const comkit::InterfaceEntry* const kInterfaces =
+        InterfaceTable<T, I, comkit::Via<ITMWDrawingObjectInstance, I>, comkit::Via<IDispatch, I>, ITPersistXml, ISupportErrorInfo,
+                       ITMWObject>::kEntries;
 
     // The other object is held for the length of the routine.
-    HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
+    HRESULT CopyOrCompare(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override {
         HRESULT hr = BeginCopyOrCompare(other, result, mode);
         if (FAILED(hr)) return hr;
         comkit::ComPtr<I> held(other);

@@ -14,6 +14,7 @@
 #include "comkit/Property.h"
 #include "src/reportobjects/fieldproperties.h"
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/objecttext.h"
 #include "src/shapes/xmlproperties.h"
 #include "src/xml/EnumXmlTags.h"
@@ -137,7 +138,8 @@ public:
     // The layer's part of the class routine: the record first, then the field properties.
     // Both objects' collections are built here when missing, so that a copy hands over what
     // a compare would read.
-    HRESULT CopyOrCompareLayer(ITMWFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(ITMWFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
         EnsureFieldStrings();
@@ -213,8 +215,8 @@ private:
     void EnsureFieldStrings() {
         if (fieldStrings_) return;
         comkit::ComPtr<StringCollection> strings;
-        THROW_IF_FAILED(CoCreateInstance(outside::CLSID_StringCollection, nullptr, CLSCTX_INPROC_SERVER,
-                                         __uuidof(StringCollection), strings.PutVoid()));
+        THROW_IF_FAILED(ActivationScope::CreateInstance(outside::CLSID_StringCollection, CLSCTX_INPROC_SERVER,
+                                                        __uuidof(StringCollection), strings.PutVoid()));
         for (const _MWStringListNode* node = list_; node; node = node->pNext) {
             comkit::Bstr copy(node->pString);
             if (node->pString && !copy.Get()) THROW_IF_FAILED(E_OUTOFMEMORY);

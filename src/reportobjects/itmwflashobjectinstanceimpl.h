@@ -10,6 +10,7 @@
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
+#include "src/base/ActivationScope.h"
 #include "src/reportobjects/itmwgraphicobjectinstanceimpl.h"
 #include "src/shapes/xmlproperties.h"
 #include "src/xml/XmlUtil.h"
@@ -60,7 +61,7 @@ public:
 
     // The record and the image layer first, then the Flash members. The source's collections
     // are built before they are handed over, so that a copy carries what a compare reads.
-    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareGraphic(other, deep, result, mode);
         if (Graphic::Stopped(hr, result, mode)) return hr;
         using I = ITMWFlashObjectInstance;
@@ -146,8 +147,8 @@ private:
     void EnsureParamCollection(ParamList& params) {
         if (params.collection) return;
         comkit::ComPtr<StringCollection> strings;
-        HRESULT hr = CoCreateInstance(outside::CLSID_StringCollection, nullptr, CLSCTX_ALL, __uuidof(StringCollection),
-                                      strings.PutVoid());
+        HRESULT hr = ActivationScope::CreateInstance(outside::CLSID_StringCollection, CLSCTX_ALL,
+                                                     __uuidof(StringCollection), strings.PutVoid());
         if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
         for (const _MWStringListNode* node = params.list; node; node = node->pNext) {
             comkit::Bstr copy(node->pString);

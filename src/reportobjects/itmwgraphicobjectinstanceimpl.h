@@ -13,6 +13,7 @@
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
+#include "src/base/ActivationScope.h"
 #include "src/reportobjects/itmwnotextobjectinstanceimpl.h"
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
 #include "src/xml/EnumXmlTags.h"
@@ -64,7 +65,7 @@ public:
     STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override { return Record::Hold(byteArray_, newVal); }
 
     // A class whose own layer is empty (the OLE object) uses these as its top layer.
-    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyOrCompareGraphic(other, deep, result, mode);
     }
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
@@ -75,16 +76,22 @@ protected:
     ITMWGraphicObjectInstanceImpl() = default;
 
     // The record, then ImageFormat and the byte array. A copy hands over the array (never the
-    // stream), built first when the object has a picture, so that a clone equals its source; a
-    // compare builds both arrays after the formats agree.
+    // stream), built first when the object has a picture on global memory, so that a clone
+    // equals its source; of a stream that no array can be built from it hands over the array
+    // as held (none when never built). A compare builds both arrays after the formats agree,
+    // unless both objects are of this class and hold no picture at all: no bytes equal no bytes.
     HRESULT CopyOrCompareGraphic(ITMWGraphicObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                 int mode) {
+                                 CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
         using I = ITMWGraphicObjectInstance;
         CopyCompareWalk<I> walk(other, deep, result, mode);
         walk.Enum(L"ImageFormat", imageFormat_, nullptr, &I::get_ImageFormat, &I::put_ImageFormat);
-        if (!walk.Done() && (mode == kCompare || imageData_)) EnsureImageByteArray();
+        if (!walk.Done() && mode == kCompare && HoldsNoPicture()) {
+            const ITMWGraphicObjectInstanceImpl* same = OfThisClass(other);
+            if (same && same->HoldsNoPicture()) return walk.Result();
+        }
+        if (!walk.Done() && (mode == kCompare || StreamIsOnGlobalMemory())) EnsureImageByteArray();
         walk.Object(L"ImageByteArray", byteArray_, &I::get_ImageByteArray, &I::put_ImageByteArray);
         return walk.Result();
     }
@@ -113,8 +120,8 @@ private:
     void EnsureImageByteArray() {
         if (byteArray_) return;
         comkit::ComPtr<ByteArray> bytes;
-        CHECK_HR(CoCreateInstance(outside::CLSID_ByteArray, nullptr, CLSCTX_ALL, __uuidof(ByteArray),
-                                  bytes.PutVoid()),
+        CHECK_HR(ActivationScope::CreateInstance(outside::CLSID_ByteArray, CLSCTX_ALL, __uuidof(ByteArray),
+                                                 bytes.PutVoid()),
                  L"ByteArray");
         if (imageData_) {
             SAFEARRAY* array = CopyStreamBytes();
@@ -125,6 +132,21 @@ private:
             }
         }
         byteArray_ = bytes;
+    }
+
+    bool HoldsNoPicture() const { return !imageData_ && !byteArray_; }
+
+    // The other object when it is one of this very class: an object shares its class's table
+    // of virtual functions, and no object of another class has it.
+    const ITMWGraphicObjectInstanceImpl* OfThisClass(ITMWGraphicObjectInstance* other) const {
+        const ITMWGraphicObjectInstance* mine = this;
+        if (!other || *reinterpret_cast<void* const*>(other) != *reinterpret_cast<void* const*>(mine)) return nullptr;
+        return static_cast<const ITMWGraphicObjectInstanceImpl*>(other);
+    }
+
+    bool StreamIsOnGlobalMemory() const {
+        HGLOBAL block = nullptr;
+        return imageData_ && SUCCEEDED(GetHGlobalFromStream(imageData_.Get(), &block));
     }
 
     // The stream's bytes from the start of its memory, whatever its seek position; the stream
@@ -205,7 +227,7 @@ public:
         return S_OK;
     }
 
-    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         comkit::ComPtr<ITMWAnalysisObjectInstance> analysis;
         HRESULT hr = BeginCopyOrCompare<ITMWAnalysisObjectInstance>(other, analysis, result, mode);
         if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;

@@ -48,7 +48,7 @@ public:
     }
 
     HRESULT CopyOrCompareLayer(ITMWNumericFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                               int mode) {
+                               CopyOrCompareMode mode) {
         HRESULT hr = Field::CopyOrCompareLayer(other, deep, result, mode);
         if (Field::Stopped(hr, result, mode)) return hr;
         CopyCompareWalk<ITMWNumericFieldObjectInstance> walk(other, deep, result, mode);

@@ -174,7 +174,8 @@ protected:
 
     // The record's part of the class routine: the other object comes through the record's
     // interface; S_OK with *result VARIANT_FALSE ends a compare.
-    HRESULT CopyOrCompareRecord(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareRecord(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                                CopyOrCompareMode mode) {
         CopyCompareWalk<ITMWReportObjectInstance> walk(other, deep, result, mode);
         WalkRecord(walk);
         return walk.Result();
@@ -195,7 +196,7 @@ protected:
     }
 
     // True when the walk should stop: a failure, or a difference in a compare.
-    static bool Stopped(HRESULT hr, VARIANT_BOOL* result, int mode) {
+    static bool Stopped(HRESULT hr, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return FAILED(hr) || (mode == kCompare && *result == VARIANT_FALSE);
     }
 
@@ -295,7 +296,7 @@ private:
 // class's top layer.
 template <class Main, class Layer>
 HRESULT CopyOrCompareAs(Layer* self, ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                        int mode) {
+                        CopyOrCompareMode mode) {
     comkit::ComPtr<Main> main;
     HRESULT hr = BeginCopyOrCompare<Main>(other, main, result, mode);
     if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
@@ -314,11 +315,10 @@ class ReportObjectInstanceClass : public comkit::ObjectRoot,
                                   public comkit::SupportErrorInfoFor<Main>,
                                   public Cloneable<T, Layer, ITMWReportObjectInstance>,
                                   public ITMWObjectImpl<T, ITMWReportObjectInstance>,
-                                  public CloneableUtil,
                                   public ITXmlSerializableImpl<T> {
 public:
     HRESULT CopyOrCompare(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          int mode) override {
+                          CopyOrCompareMode mode) override {
         return CopyOrCompareAs<Main>(static_cast<T*>(this), other, deep, result, mode);
     }
 

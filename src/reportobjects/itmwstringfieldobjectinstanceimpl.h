@@ -22,7 +22,7 @@ public:
     // field drills down as the field objects do, where a text object never does.
 
     HRESULT CopyOrCompareLayer(ITMWStringFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                               int mode) {
+                               CopyOrCompareMode mode) {
         HRESULT hr = Text::CopyOrCompareLayer(other, deep, result, mode);
         if (Text::Stopped(hr, result, mode)) return hr;
         CopyCompareWalk<ITMWStringFieldObjectInstance> walk(other, deep, result, mode);

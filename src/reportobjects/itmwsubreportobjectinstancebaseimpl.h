@@ -37,7 +37,7 @@ protected:
 
     // The record first, then this layer; S_OK with *result VARIANT_FALSE ends a compare.
     HRESULT CopyOrCompareSubreportBase(ITMWSubreportObjectInstanceBase* other, VARIANT_BOOL deep,
-                                       VARIANT_BOOL* result, int mode) {
+                                       VARIANT_BOOL* result, CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
         CopyCompareWalk<ITMWSubreportObjectInstanceBase> walk(other, deep, result, mode);

@@ -74,7 +74,8 @@ public:
 
     // The layer's part of the class routine: the record first, then the text properties. A
     // compare reads both objects' paragraphs through their getters, which make them.
-    HRESULT CopyOrCompareLayer(ITMWTextObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(ITMWTextObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
         if (mode == kCompare) ENSURE_CHILD(CRuntimeParagraphs, paragraphs_);

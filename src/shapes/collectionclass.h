@@ -22,7 +22,7 @@ using CollectionCore = CloneableCollection<T, ITAComPtrCollectionDispatchImpl<It
 // XML persistence: the version, then one element per item named T::kItemTag, directly under
 // the collection's own element.
 template <class T, class ItemI>
-class CollectionXmlPersistence : public CloneableUtil, public ITXmlSerializableImpl<T> {
+class CollectionXmlPersistence : public ITXmlSerializableImpl<T> {
 public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override {
         _xml_util::CXmlSerializableVector adaptor(static_cast<T*>(this)->Items(), __uuidof(ItemI));

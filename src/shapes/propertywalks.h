@@ -54,7 +54,7 @@ inline bool AreObjectsEqualThroughObject(IUnknown* a, IUnknown* b) {
 template <class I>
 class CopyCompareWalk {
 public:
-    CopyCompareWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode)
+    CopyCompareWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode)
         : steps_(other, deep, result, mode), other_(other), deep_(deep), result_(result), mode_(mode) {}
 
     bool Done() const { return FAILED(hr_) || steps_.Done(); }
@@ -152,7 +152,7 @@ private:
     I* other_;
     VARIANT_BOOL deep_;
     VARIANT_BOOL* result_;
-    int mode_;
+    CopyOrCompareMode mode_;
     HRESULT hr_ = S_OK;
 };
 
@@ -287,7 +287,7 @@ private:
 
 // The copy-or-compare steps of a class whose properties are one walk: walk(walker) lists them.
 template <class I, class Walk>
-HRESULT CopyOrCompareByWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode, Walk walk) {
+HRESULT CopyOrCompareByWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode, Walk walk) {
     CopyCompareWalk<I> walker(other, deep, result, mode);
     walk(walker);
     return walker.Result();

@@ -2,17 +2,14 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "vask_util/ta_error.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
 
-const comkit::InterfaceEntry CToolbar::kInterfaces[] = {
-    comkit::Expose<CToolbar, ITMWToolbar>(),
-    comkit::Expose<CToolbar, IDispatch, ITMWToolbar>(),
-    comkit::Expose<CToolbar, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbar::kInterfaces =
+    InterfaceTable<CToolbar, ITMWToolbar, comkit::Via<IDispatch, ITMWToolbar>, ISupportErrorInfo>::kEntries;
 
 namespace {
 

@@ -11,7 +11,7 @@ class CToolbar : public comkit::SupportErrorInfoFor<ITMWToolbar>,
                  public comkit::DualInterface<ITMWToolbar>,
                  public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     HRESULT FinalConstruct();
 
     // ITMWToolbar

@@ -6,18 +6,14 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/nestingguard.h"
 
-const comkit::InterfaceEntry CToolbarButtonControl::kInterfaces[] = {
-    comkit::Expose<CToolbarButtonControl, ITMWToolbarButtonControl>(),
-    comkit::Expose<CToolbarButtonControl, ITMWToolbarControlBase, ITMWToolbarButtonControl>(),
-    comkit::Expose<CToolbarButtonControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarButtonControl, ITMWToolbarButtonControlEx>(),
-    comkit::Expose<CToolbarButtonControl, IDispatch, ITMWToolbarButtonControl>(),
-    comkit::Expose<CToolbarButtonControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarButtonControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarButtonControl::kInterfaces =
+    InterfaceTable<CToolbarButtonControl, ITMWToolbarButtonControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarButtonControl>, ITMWToolbarControlBaseEx,
+                   ITMWToolbarButtonControlEx, comkit::Via<IDispatch, ITMWToolbarButtonControl>, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 namespace {
 
@@ -101,7 +97,7 @@ STDMETHODIMP CToolbarButtonControl::getTooltip(LPWSTR* pVal) { return tooltip_.L
 // The partner is compared; the texts and UseButton are only copied.
 HRESULT CToolbarButtonControl::CopyOrCompareOwn(ITMWToolbarButtonControl* other,
                                                 CopyCompare<ITMWToolbarButtonControl>& step, VARIANT_BOOL deep,
-                                                VARIANT_BOOL* result, int mode) {
+                                                VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWToolbarButtonControl;
     HRESULT hr = mode == kCopy ? CopyPartner(other, deep) : ComparePartner(other, result);
     if (FAILED(hr) || mode != kCopy) return hr;

@@ -10,10 +10,9 @@ class CToolbarButtonControl
       public ITMWToolbarButtonControlEx,
       public ToolbarControl<CToolbarButtonControl, mwTBButtonControl, ITMWToolbarButtonControl>,
       public ITMWObjectImpl<CToolbarButtonControl, ITMWToolbarControlBase>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarButtonControl"; }
 
     // ITMWToolbarButtonControl
@@ -37,7 +36,7 @@ public:
     STDMETHODIMP getTooltip(LPWSTR* pVal) override;
 
     HRESULT CopyOrCompareOwn(ITMWToolbarButtonControl* other, CopyCompare<ITMWToolbarButtonControl>& step,
-                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+                             VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 
 private:
     HRESULT CopyPartner(ITMWToolbarButtonControl* target, VARIANT_BOOL deep);

@@ -1,16 +1,13 @@
 #include "src/toolbar/ToolbarComboBoxControl.h"
 
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarComboBoxControl::kInterfaces[] = {
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarControlBase, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarComboBoxControl, IDispatch, ITMWToolbarComboBoxControl>(),
-    comkit::Expose<CToolbarComboBoxControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarComboBoxControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarComboBoxControl::kInterfaces =
+    InterfaceTable<CToolbarComboBoxControl, ITMWToolbarComboBoxControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarComboBoxControl>, ITMWToolbarControlBaseEx,
+                   comkit::Via<IDispatch, ITMWToolbarComboBoxControl>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 namespace {
 
@@ -25,9 +22,10 @@ HRESULT GetOrInvalid(V value, V* out) {
 }  // namespace
 
 HRESULT CToolbarComboBoxControl::FinalConstruct() {
-    CoCreateInstance(CLSID_ToolbarListItemCollection, nullptr,
-                     CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
-                     IID_ITMWToolbarListItemCollection, listItems_.PutVoid());
+    ActivationScope::CreateInstance(
+        CLSID_ToolbarListItemCollection,
+        CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
+        IID_ITMWToolbarListItemCollection, listItems_.PutVoid());
     return S_OK;
 }
 
@@ -57,7 +55,7 @@ STDMETHODIMP CToolbarComboBoxControl::put_Top(double newVal) { return top_ = new
 // not checked against the number of items.
 HRESULT CToolbarComboBoxControl::CopyOrCompareOwn(ITMWToolbarComboBoxControl*,
                                                   CopyCompare<ITMWToolbarComboBoxControl>& step, VARIANT_BOOL,
-                                                  VARIANT_BOOL*, int mode) {
+                                                  VARIANT_BOOL*, CopyOrCompareMode mode) {
     using I = ITMWToolbarComboBoxControl;
     step.Value(selectedIndex_, &I::get_SelectedIndex, &I::put_SelectedIndex)
         .Object(listItems_.Get(), &I::get_ListItems, &I::put_ListItems);

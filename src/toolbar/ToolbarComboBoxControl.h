@@ -7,10 +7,9 @@
 class CToolbarComboBoxControl : public comkit::SupportErrorInfoFor<ITMWToolbarComboBoxControl>,
                                public ToolbarControl<CToolbarComboBoxControl, mwTBComboBoxControl, ITMWToolbarComboBoxControl>,
                                public ITMWObjectImpl<CToolbarComboBoxControl, ITMWToolbarControlBase>,
-                               public CloneableUtil,
                                public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarComboBoxControl"; }
 
     // Asks COM for the list-item collection; without one (the library not registered, say)
@@ -36,7 +35,7 @@ public:
     STDMETHODIMP put_Top(double newVal) override;
 
     HRESULT CopyOrCompareOwn(ITMWToolbarComboBoxControl* other, CopyCompare<ITMWToolbarComboBoxControl>& step,
-                             VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+                             VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 
 private:
     LONG selectedIndex_ = 0;

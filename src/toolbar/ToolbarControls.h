@@ -4,7 +4,7 @@
 
 class CToolbarControls : public TransientCollection<CToolbarControls, ITMWToolbarControls, ITMWToolbarControlBase> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static constexpr LONG kInitialCapacity = 0;
     static const wchar_t* ClassNameText() { return L"ToolbarControls"; }
 };

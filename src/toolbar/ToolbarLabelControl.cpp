@@ -1,15 +1,11 @@
 #include "src/toolbar/ToolbarLabelControl.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarLabelControl::kInterfaces[] = {
-    comkit::Expose<CToolbarLabelControl, ITMWToolbarLabelControl>(),
-    comkit::Expose<CToolbarLabelControl, ITMWToolbarControlBase, ITMWToolbarLabelControl>(),
-    comkit::Expose<CToolbarLabelControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarLabelControl, IDispatch, ITMWToolbarLabelControl>(),
-    comkit::Expose<CToolbarLabelControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarLabelControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarLabelControl::kInterfaces =
+    InterfaceTable<CToolbarLabelControl, ITMWToolbarLabelControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarLabelControl>, ITMWToolbarControlBaseEx,
+                   comkit::Via<IDispatch, ITMWToolbarLabelControl>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(ToolbarLabelControl, comkit::Creator<CToolbarLabelControl>)

@@ -7,10 +7,9 @@
 class CToolbarLabelControl : public comkit::SupportErrorInfoFor<ITMWToolbarLabelControl>,
                             public ToolbarControl<CToolbarLabelControl, mwTBLabelControl, ITMWToolbarLabelControl>,
                             public ITMWObjectImpl<CToolbarLabelControl, ITMWToolbarControlBase>,
-                            public CloneableUtil,
                             public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarLabelControl"; }
 
     // ITMWToolbarLabelControl

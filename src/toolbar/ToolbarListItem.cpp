@@ -1,15 +1,11 @@
 #include "src/toolbar/ToolbarListItem.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarListItem::kInterfaces[] = {
-    comkit::Expose<CToolbarListItem, ITMWToolbarListItem>(),
-    comkit::Expose<CToolbarListItem, ITMWToolbarListItemEx>(),
-    comkit::Expose<CToolbarListItem, IDispatch, ITMWToolbarListItem>(),
-    comkit::Expose<CToolbarListItem, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarListItem, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarListItem::kInterfaces =
+    InterfaceTable<CToolbarListItem, ITMWToolbarListItem, ITMWToolbarListItemEx,
+                   comkit::Via<IDispatch, ITMWToolbarListItem>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 STDMETHODIMP CToolbarListItem::get_DisplayName(BSTR* pVal) { return displayName_.Copy(pVal); }
 STDMETHODIMP CToolbarListItem::put_DisplayName(LPWSTR newVal) { return displayName_.Set(newVal); }
@@ -21,7 +17,7 @@ STDMETHODIMP CToolbarListItem::getValue(LPWSTR* pVal) { return value_.Lend(pVal)
 
 // A list item holds no objects, so a deep copy is a shallow one.
 HRESULT CToolbarListItem::CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                        int mode) {
+                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
     CopyCompare<ITMWToolbarListItem> step(other, deep, result, mode);

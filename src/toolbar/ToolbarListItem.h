@@ -12,10 +12,9 @@ class CToolbarListItem
       public ITMWToolbarListItemEx,
       public Cloneable<CToolbarListItem, comkit::DualInterface<ITMWToolbarListItem>, ITMWToolbarListItem>,
       public ITMWObjectImpl<CToolbarListItem, ITMWToolbarListItem>,
-      public CloneableUtil,
       public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarListItem"; }
 
     // ITMWToolbarListItem
@@ -28,7 +27,8 @@ public:
     STDMETHODIMP getDisplayName(LPWSTR* pVal) override;
     STDMETHODIMP getValue(LPWSTR* pVal) override;
 
-    HRESULT CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override;
+    HRESULT CopyOrCompare(ITMWToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override;
 
 private:
     ToolbarText displayName_;

@@ -1,14 +1,11 @@
 #include "src/toolbar/ToolbarListItemCollection.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
 // The collection interface first: it is the object's identity.
-const comkit::InterfaceEntry CToolbarListItemCollection::kInterfaces[] = {
-    comkit::Expose<CToolbarListItemCollection, ITMWToolbarListItemCollection>(),
-    comkit::Expose<CToolbarListItemCollection, IDispatch, ITMWToolbarListItemCollection>(),
-    comkit::Expose<CToolbarListItemCollection, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarListItemCollection, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarListItemCollection::kInterfaces =
+    InterfaceTable<CToolbarListItemCollection, ITMWToolbarListItemCollection,
+                   comkit::Via<IDispatch, ITMWToolbarListItemCollection>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(ToolbarListItemCollection, comkit::Creator<CToolbarListItemCollection>)

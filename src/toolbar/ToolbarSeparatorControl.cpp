@@ -1,15 +1,11 @@
 #include "src/toolbar/ToolbarSeparatorControl.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarSeparatorControl::kInterfaces[] = {
-    comkit::Expose<CToolbarSeparatorControl, ITMWToolbarSeparatorControl>(),
-    comkit::Expose<CToolbarSeparatorControl, ITMWToolbarControlBase, ITMWToolbarSeparatorControl>(),
-    comkit::Expose<CToolbarSeparatorControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarSeparatorControl, IDispatch, ITMWToolbarSeparatorControl>(),
-    comkit::Expose<CToolbarSeparatorControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarSeparatorControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarSeparatorControl::kInterfaces =
+    InterfaceTable<CToolbarSeparatorControl, ITMWToolbarSeparatorControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarSeparatorControl>, ITMWToolbarControlBaseEx,
+                   comkit::Via<IDispatch, ITMWToolbarSeparatorControl>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(ToolbarSeparatorControl, comkit::Creator<CToolbarSeparatorControl>)

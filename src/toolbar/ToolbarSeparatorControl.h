@@ -7,10 +7,9 @@
 class CToolbarSeparatorControl : public comkit::SupportErrorInfoFor<ITMWToolbarSeparatorControl>,
                                 public ToolbarControl<CToolbarSeparatorControl, mwTBSeparatorControl, ITMWToolbarSeparatorControl>,
                                 public ITMWObjectImpl<CToolbarSeparatorControl, ITMWToolbarControlBase>,
-                                public CloneableUtil,
                                 public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarSeparatorControl"; }
 
     // ITMWToolbarSeparatorControl
@@ -19,7 +18,7 @@ public:
 
     // IsLineSeparator is copied but not compared.
     HRESULT CopyOrCompareOwn(ITMWToolbarSeparatorControl*, CopyCompare<ITMWToolbarSeparatorControl>& step,
-                             VARIANT_BOOL, VARIANT_BOOL*, int mode) {
+                             VARIANT_BOOL, VARIANT_BOOL*, CopyOrCompareMode mode) {
         using I = ITMWToolbarSeparatorControl;
         if (mode == kCopy) step.Bool(isLineSeparator_, &I::get_IsLineSeparator, &I::put_IsLineSeparator);
         return step.Result();

@@ -1,15 +1,11 @@
 #include "src/toolbar/ToolbarTextBoxControl.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CToolbarTextBoxControl::kInterfaces[] = {
-    comkit::Expose<CToolbarTextBoxControl, ITMWToolbarTextBoxControl>(),
-    comkit::Expose<CToolbarTextBoxControl, ITMWToolbarControlBase, ITMWToolbarTextBoxControl>(),
-    comkit::Expose<CToolbarTextBoxControl, ITMWToolbarControlBaseEx>(),
-    comkit::Expose<CToolbarTextBoxControl, IDispatch, ITMWToolbarTextBoxControl>(),
-    comkit::Expose<CToolbarTextBoxControl, ISupportErrorInfo>(),
-    comkit::Expose<CToolbarTextBoxControl, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CToolbarTextBoxControl::kInterfaces =
+    InterfaceTable<CToolbarTextBoxControl, ITMWToolbarTextBoxControl,
+                   comkit::Via<ITMWToolbarControlBase, ITMWToolbarTextBoxControl>, ITMWToolbarControlBaseEx,
+                   comkit::Via<IDispatch, ITMWToolbarTextBoxControl>, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(ToolbarTextBoxControl, comkit::Creator<CToolbarTextBoxControl>)

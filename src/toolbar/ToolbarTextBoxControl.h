@@ -7,10 +7,9 @@
 class CToolbarTextBoxControl : public comkit::SupportErrorInfoFor<ITMWToolbarTextBoxControl>,
                               public ToolbarControl<CToolbarTextBoxControl, mwTBTextBoxControl, ITMWToolbarTextBoxControl>,
                               public ITMWObjectImpl<CToolbarTextBoxControl, ITMWToolbarControlBase>,
-                              public CloneableUtil,
                               public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* ClassNameText() { return L"ToolbarTextBoxControl"; }
 
     // ITMWToolbarTextBoxControl
@@ -21,7 +20,7 @@ public:
 
     // IsMultiLine is copied but not compared.
     HRESULT CopyOrCompareOwn(ITMWToolbarTextBoxControl*, CopyCompare<ITMWToolbarTextBoxControl>& step, VARIANT_BOOL,
-                             VARIANT_BOOL*, int mode) {
+                             VARIANT_BOOL*, CopyOrCompareMode mode) {
         using I = ITMWToolbarTextBoxControl;
         step.String(defaultText_.Get(), &I::get_DefaultText, &I::put_DefaultText);
         if (mode == kCopy) step.Bool(isMultiLine_, &I::get_IsMultiLine, &I::put_IsMultiLine);

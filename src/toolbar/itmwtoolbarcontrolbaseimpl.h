@@ -138,7 +138,7 @@ protected:
 
     // The common part, compared in the order below; Action, DisplayName, ImageName and
     // IsClientSide are copied but never compared.
-    void CopyOrCompareCommon(CopyCompare<I>& step, int mode) {
+    void CopyOrCompareCommon(CopyCompare<I>& step, CopyOrCompareMode mode) {
         step.String(widthUnit_.Get(), &I::get_WidthUnit, &I::put_WidthUnit)
             .String(heightUnit_.Get(), &I::get_HeightUnit, &I::put_HeightUnit)
             .Value(width_, &I::get_Width, &I::put_Width)
@@ -205,7 +205,8 @@ private:
 template <class T, MwToolbarControlKindEnum kKind, class I>
 class ToolbarControl : public Cloneable<T, ITMWToolbarControlBaseImpl<T, kKind, I>, ITMWToolbarControlBase> {
 public:
-    HRESULT CopyOrCompare(ITMWToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) final {
+    HRESULT CopyOrCompare(ITMWToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) final {
         comkit::ComPtr<I> theirs;
         HRESULT hr = BeginCopyOrCompare<I>(other, theirs, result, mode);
         if (hr != S_OK) return FAILED(hr) ? hr : S_OK;

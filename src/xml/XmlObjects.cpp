@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OutsideComponents.h"
+#include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/base/nestingguard.h"
 #include "src/xml/TypeNames.h"
@@ -175,16 +176,15 @@ void CreateObjectFromProgID(const wchar_t* typeName, const wchar_t* version, REF
     std::wstring progId(typeName);
     if (!IsNullOrEmpty(version)) progId += std::wstring(L".") + version;
     CLSID clsid;
-    HRESULT hr = CLSIDFromProgID(progId.c_str(), &clsid);
+    HRESULT hr = ActivationScope::ClassIdFromProgId(progId.c_str(), &clsid);
     if (FAILED(hr)) XML_FAIL(hr, L"No class is registered as '" + progId + L"', the type that the XML names.");
     // A document must not be able to load arbitrary code into the host: other types need the host's factory.
     if (!IsLoadableOutsideClass(clsid))
         XML_FAIL(E_ACCESSDENIED, L"The XML names the type '" + progId +
                                  L"', which is neither a class of this library nor one of its components; "
                                  L"a host that stores other classes supplies an object factory.");
-    Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER |
-                                                CLSCTX_REMOTE_SERVER,
-                           riid, out));
+    Check(ActivationScope::CreateInstance(
+        clsid, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER, riid, out));
 }
 
 void CreateObjectWithFactory(ITPersistXmlFactory* factory, const wchar_t* typeName, const wchar_t* version,
@@ -315,13 +315,13 @@ HRESULT GetInterfaceIIDs(const comkit::InterfaceEntry* map, ULONG* count, IID** 
     if (!map) return S_OK;
     ULONG n = 0;
     for (const comkit::InterfaceEntry* e = map; e->cast; ++e)
-        if (e->iid) ++n;
+        if (e->iid && e->listed) ++n;
     if (n == 0) return S_OK;
     IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
     if (!array) return E_OUTOFMEMORY;
     ULONG i = 0;
     for (const comkit::InterfaceEntry* e = map; e->cast; ++e)
-        if (e->iid) array[i++] = *e->iid;
+        if (e->iid && e->listed) array[i++] = *e->iid;
     *count = n;
     *iids = array;
     return S_OK;

@@ -47,7 +47,7 @@ void CreateObjectWithFactory(ITPersistXmlFactory* factory, const wchar_t* typeNa
                              ITPersistXml** out);
 void CreateObjectFromProgID(const wchar_t* typeName, const wchar_t* version, REFIID riid, void** out);
 
-// The interface IDs of a class's interface map, in map order, in task memory.
+// The interface IDs of a class's interface map that it lists, in map order, in task memory.
 HRESULT GetInterfaceIIDs(const comkit::InterfaceEntry* map, ULONG* count, IID** iids);
 // The ProgID registered for the class, cut before its second ".".
 HRESULT GetTypeNameFromCLSID(REFCLSID clsid, std::wstring* typeName);

@@ -1,6 +1,6 @@
 #pragma once
 // ITPersistXml for a class T over its Serialize routine. T supplies
-//   static const comkit::InterfaceEntry kInterfaces[];   (also what GetSupportedInterfaces lists)
+//   static const comkit::InterfaceEntry* const kInterfaces;   (an InterfaceTable's entries)
 //   static const wchar_t* XmlTypeName();                 (usually XmlTypeNameOf(its class ID))
 //   void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 #include <comdef.h>
@@ -10,6 +10,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "src/base/ActivationScope.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
@@ -65,6 +66,7 @@ private:
                                           : L"SaveToXml needs an XML element to write into.",
                                      VASK_FILE, __LINE__, nullptr);
         try {
+            ActivationScope activations;
             Serialize(element.Get(), load, context);
             return S_OK;
         } catch (const _com_error& e) {

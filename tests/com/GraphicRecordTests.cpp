@@ -50,6 +50,17 @@ std::vector<uint8_t> ReadAll(IStream* stream) {
 class GraphicRecords : public FactoryTest {
 protected:
     HRESULT BuildPage(const MinimalPage& p) { return Build(p.encode().data(), page); }
+    // The object saved to XML and loaded into a new page; null, with a failure, when either fails.
+    static ComPtr<ITMWPageObjectInstance> ThroughXml(IUnknown* object) {
+        HRESULT hr = E_FAIL;
+        ComPtr<IXMLDOMElement> saved = xmltest::Saved(object, &hr);
+        EXPECT_EQ(S_OK, hr) << LastErrorText();
+        if (FAILED(hr)) return nullptr;
+        ComPtr<ITMWPageObjectInstance> loaded =
+            xmltest::Loaded<ITMWPageObjectInstance>(CLSID_PageObjectInstance, saved.Get());
+        EXPECT_TRUE(loaded) << LastErrorText();
+        return loaded;
+    }
     template <class I>
     ComPtr<I> Object(LONG j) {
         return ObjectOf<I>(page.Get(), 0, j);
@@ -385,6 +396,61 @@ TEST_F(GraphicRecords, EveryKindClonesEqualAndComesBackEqualFromXml) {
         ASSERT_EQ(S_OK, clone->Equals(page.Get(), &equal)) << LastErrorText();
         EXPECT_EQ(VARIANT_TRUE, equal);
     }
+}
+
+TEST_F(GraphicRecords, AHostThatLetGoOfEverythingCanUnloadTheLibrary) {
+    // A build, a clone, a compare, a save and a load each create many objects; none of them
+    // may keep a class factory of the library once it has returned.
+    MinimalPage p = GraphicPage(
+        [](Encoder& e) {
+            GraphicDefinition(kBlobDefinition).write(e);
+            ImageRecord{kBitmapImage, 1, PictureBytes(10)}.write(e);
+        },
+        [](Encoder& e) {
+            ImageInstance(kBlobInstance, 0, 1).write(e);
+            ImageInstance(kBlobInstanceToo, 0, 1).write(e);
+        });
+    ASSERT_EQ(S_OK, BuildPage(p)) << LastErrorText();
+    ComPtr<ITMWPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, clone.Put())) << LastErrorText();
+    ComPtr<ITMWPageObjectInstance> loaded = ThroughXml(clone.Get());
+    ASSERT_TRUE(loaded);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, loaded->Equals(page.Get(), &equal)) << LastErrorText();
+    EXPECT_EQ(VARIANT_TRUE, equal);
+
+    loaded.Reset();
+    clone.Reset();
+    page.Reset();
+    factory.Reset();
+    EXPECT_EQ(S_OK, test::CallDllCanUnloadNow());
+}
+
+// Pages of many thousand objects: an entry of their own, since heap checking makes them take minutes.
+class PictureScale : public GraphicRecords {};
+
+TEST_F(PictureScale, SeventyThousandPicturesAreBuiltClonedAndFreed) {
+    // More byte arrays live at once than the platform has movable memory handles.
+    const int kObjects = 70000;
+    MinimalPage p = GraphicPage(
+        [](Encoder& e) {
+            GraphicDefinition(kBlobDefinition).write(e);
+            ImageRecord{kBitmapImage, 1, PictureBytes(16)}.write(e);
+        },
+        [](Encoder& e) {
+            for (int i = 0; i < kObjects; ++i) ImageInstance(kBlobInstance, 0, 1).write(e);
+        });
+    ASSERT_EQ(S_OK, BuildPage(p)) << LastErrorText();
+    ASSERT_EQ(kObjects, ObjectCount());
+    ComPtr<ITMWPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, clone.Put())) << LastErrorText();
+    ComPtr<ITMWBlobFieldObjectInstance> last = ObjectOf<ITMWBlobFieldObjectInstance>(clone.Get(), 0, kObjects - 1);
+    ASSERT_TRUE(last);
+    ComPtr<ByteArray> bytes;
+    ASSERT_EQ(S_OK, last->get_ImageByteArray(bytes.Put()));
+    LONG size = 0;
+    ASSERT_EQ(S_OK, bytes->get_Size(&size));
+    EXPECT_EQ(16, size);
 }
 
 TEST_F(GraphicRecords, BuildsThatCannotFindWhatTheyNeedFailThePage) {

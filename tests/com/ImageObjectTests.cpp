@@ -316,6 +316,19 @@ TEST(ImagePictureCopy, DifferentFormatsAreUnequalWithoutBuilding) {
     EXPECT_EQ((std::vector<uint8_t>{7}), BytesOf(array.Get())) << "the compare did not build the array";
 }
 
+TEST(ImagePictureCopy, PictureLessObjectsAreEqualWithoutBuildingArrays) {
+    // With no byte array to be had, only a compare that builds one can fail.
+    StandInFactory refusing(outside::CLSID_ByteArray, nullptr, E_ACCESSDENIED);
+    ASSERT_TRUE(refusing.Registered());
+    auto a = NewOle();
+    auto b = NewOle();
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, a->Equals(b.Get(), &equal)) << "no bytes equal no bytes";
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    b->put_ImageData(GlobalStream({1}).Get());
+    EXPECT_EQ(E_ACCESSDENIED, a->Equals(b.Get(), &equal)) << "against a picture, both arrays are built";
+}
+
 TEST(ImagePictureCopy, EqualStreamsAreEqualAndTheCompareBuildsBothArrays) {
     auto a = NewOle();
     auto b = NewOle();
@@ -376,6 +389,47 @@ TEST(ImagePictureCopy, ACopyHandsOverTheArrayAsHeld) {
         ComPtr<IStream> stream;
         copy->get_ImageData(stream.Put());
         EXPECT_FALSE(stream) << "the stream is never copied";
+    }
+}
+
+TEST(ImagePictureCopy, AStreamNotOnGlobalMemoryIsClonedWithTheArrayAsHeld) {
+    // No array can be built from such a stream, so a clone carries what the source holds: no
+    // array when it never had one (the clone then reads an empty picture), or the one a host set.
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> heldArray;  // empty: the source holds no array
+        std::vector<uint8_t> cloneReads;
+    };
+    const Case cases[] = {
+        {"no array held", {}, {}},
+        {"an array held", {4, 5, 6}, {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto blob = test::Create<ITMWBlobFieldObjectInstance>(CLSID_BlobFieldObjectInstance);
+        ASSERT_TRUE(blob);
+        auto streamOwner = test::Create<ByteArray>(outside::CLSID_ByteArray);
+        auto notGlobal = As<IStream>(streamOwner.Get());
+        ASSERT_TRUE(notGlobal);
+        ASSERT_EQ(S_OK, blob->put_ImageData(notGlobal.Get()));
+        if (!c.heldArray.empty()) {
+            auto held = test::Create<ByteArray>(outside::CLSID_ByteArray);
+            ASSERT_EQ(S_OK, held->AttachArray(streamtest::ToSafeArray(c.heldArray), VARIANT_TRUE));
+            ASSERT_EQ(S_OK, blob->put_ImageByteArray(held.Get()));
+        }
+        for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+            SCOPED_TRACE(deep ? "deep" : "shallow");
+            ComPtr<ITMWReportObjectInstance> clone;
+            ASSERT_EQ(S_OK, blob->Clone(deep, clone.Put()));
+            auto picture = As<ITMWGraphicObjectInstance>(clone.Get());
+            ASSERT_TRUE(picture);
+            ComPtr<IStream> stream;
+            picture->get_ImageData(stream.Put());
+            EXPECT_FALSE(stream) << "the stream is never copied";
+            ComPtr<ByteArray> array;
+            ASSERT_EQ(S_OK, picture->get_ImageByteArray(array.Put()));
+            EXPECT_EQ(c.cloneReads, BytesOf(array.Get()));
+        }
     }
 }
 

@@ -53,7 +53,8 @@ TEST_F(CloneableTest, ArgumentsAreChecked) {
     EXPECT_EQ(E_POINTER, circle->get_ClassName(nullptr));
     auto* object = static_cast<CTestCircle*>(circle.Get());
     ComPtr<ITestShape> other = MakeShape<CTestCircle, ITestShape>();
-    EXPECT_EQ(E_INVALIDARG, object->CopyOrCompare(other.Get(), VARIANT_TRUE, &equal, 2));
+    const auto unknownMode = static_cast<CopyOrCompareMode>(2);
+    EXPECT_EQ(E_INVALIDARG, object->CopyOrCompare(other.Get(), VARIANT_TRUE, &equal, unknownMode));
     EXPECT_EQ(E_POINTER, object->CopyOrCompare(other.Get(), VARIANT_TRUE, nullptr, kCompare));
 }
 

@@ -6,6 +6,7 @@
 #include <msxml2.h>
 
 #include <string>
+#include <vector>
 
 #include "TestModule.h"
 #include "TestXmlContext.h"
@@ -96,6 +97,23 @@ TEST(PlaceHolderTest, HasNoClassFactoryAndNoReportObjectInterface) {
     Bstr name;
     EXPECT_EQ(S_OK, holder->get_ClassName(name.Put()));
     EXPECT_STREQ(L"Marrowind13.PlaceHolderObjectInstance", name.CStr());
+}
+
+// The one serialisable class that no activation makes: its list beside the others' (com suite).
+TEST(PlaceHolderTest, ListsItsPublishedInterfacesInOrder) {
+    ComPtr<ITPersistXml> persist;
+    ASSERT_EQ(S_OK, MakePlaceHolder().As(persist));
+    ULONG count = 0;
+    IID* iids = nullptr;
+    ASSERT_EQ(S_OK, persist->GetSupportedInterfaces(&count, &iids));
+    std::vector<std::wstring> listed;
+    for (ULONG i = 0; i < count; ++i) listed.push_back(test::GuidText(iids[i]));
+    CoTaskMemFree(iids);
+    std::vector<std::wstring> expected;
+    for (const IID* iid : {&IID_ITMWPlaceHolderObjectInstance, &IID_ITMWPlaceHolderObjectInstanceEx, &IID_IDispatch,
+                           &IID_ITPersistXml, &IID_ISupportErrorInfo, &IID_ITMWObject})
+        expected.push_back(test::GuidText(*iid));
+    EXPECT_EQ(expected, listed);
 }
 
 TEST(PlaceHolderTest, TheReadersToolTipIsKeptAsGivenAndCopiedIntoATarget) {

@@ -219,7 +219,7 @@ public:
     STDMETHODIMP GetValue(LONG* value) override { return *value = value_, S_OK; }
     STDMETHODIMP SetValue(LONG value) override { return value_ = value, S_OK; }
 
-    HRESULT CopyOrCompare(Item* other, VARIANT_BOOL, VARIANT_BOOL* result, int mode) override {
+    HRESULT CopyOrCompare(Item* other, VARIANT_BOOL, VARIANT_BOOL* result, CopyOrCompareMode mode) override {
         HRESULT hr = BeginCopyOrCompare(other, result, mode);
         if (FAILED(hr)) return hr;
         if (mode == kCompare) ++TestItemCounts::compares;

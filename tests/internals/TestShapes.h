@@ -16,7 +16,6 @@ template <class T, class Main>
 class TestShape : public Cloneable<T, comkit::DualInterface<Main>, ITestShape>,
                   public ITMWObjectImpl<T, ITestShape>,
                   public ITXmlSerializableImpl<T>,
-                  public CloneableUtil,
                   public comkit::ObjectRoot {
 public:
     static inline int live = 0;
@@ -85,7 +84,7 @@ protected:
     }
 
     template <class Other>
-    HRESULT CopyOrCompareShape(Other* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareShape(Other* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         ++routineRuns;
         return CopyCompare<Other>(other, deep, result, mode)
             .Value(size_, &Other::get_Size, &Other::put_Size)
@@ -115,7 +114,7 @@ public:
     STDMETHODIMP get_Radius(double* p) override { return *p = radius_, S_OK; }
     STDMETHODIMP put_Radius(double v) override { return radius_ = v, S_OK; }
 
-    HRESULT CopyOrCompare(ITestShape* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
+    HRESULT CopyOrCompare(ITestShape* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override {
         comkit::ComPtr<ITestCircle> circle;
         HRESULT hr = BeginCopyOrCompare(other, circle, result, mode);
         if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
@@ -142,7 +141,7 @@ public:
     STDMETHODIMP get_Side(LONG* p) override { return *p = side_, S_OK; }
     STDMETHODIMP put_Side(LONG v) override { return side_ = v, S_OK; }
 
-    HRESULT CopyOrCompare(ITestShape* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
+    HRESULT CopyOrCompare(ITestShape* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) override {
         comkit::ComPtr<ITestSquare> square;
         HRESULT hr = BeginCopyOrCompare(other, square, result, mode);
         if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;

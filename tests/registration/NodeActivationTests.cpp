@@ -8,6 +8,8 @@
 
 #include "vellumark_internal.h"
 
+#include "GroupTreeEncoder.h"
+#include "StreamVariant.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 
@@ -16,6 +18,26 @@ namespace {
 ULONG References(IUnknown* object) {
     object->AddRef();
     return object->Release();
+}
+
+// A root with two children, one of them with a child of its own.
+streamtest::Encoder SmallTreeStream() {
+    streamtest::Encoder e;
+    streamtest::TreeHeaderRecord{}.write(e);
+    const std::vector<std::vector<int32_t>> paths = {{0}, {1}, {1, 0}};
+    for (const auto& path : paths) {
+        streamtest::GroupNodeRecord node;
+        node.path = path;
+        node.name = std::wstring(L"group");
+        node.write(e);
+    }
+    e.endTag();
+    return e;
+}
+
+HRESULT BuildTree(ITMWQLGFactory* factory, test::ComPtr<ITMWGroupTree>& tree) {
+    streamtest::ByteVariant data(SmallTreeStream().data());
+    return factory->GetGroupTree(data.v, tree.Put());
 }
 
 }  // namespace
@@ -68,4 +90,24 @@ TEST(NodeActivation, FailsWithoutTheRegisteredCollectionClassAndHandsOutNoNode) 
     test::ComPtr<ITMWGroupTreeNodes> children;
     created->get_SubGroupNodes(children.Put());
     EXPECT_TRUE(children);
+}
+
+TEST(NodeActivation, ATreeBuiltAfterTheCollectionClassWasUnregisteredFailsAsTheFirstNodeDoes) {
+    // The first build looks the collection class up; the next call must look again.
+    test::ComPtr<ITMWQLGFactory> factory = test::Create<ITMWQLGFactory>(CLSID_QLGFactory);
+    ASSERT_TRUE(factory);
+    test::ComPtr<ITMWGroupTree> built;
+    ASSERT_EQ(S_OK, BuildTree(factory.Get(), built));
+    ASSERT_TRUE(built);
+
+    const std::wstring key = L"CLSID\\" + test::GuidText(CLSID_GroupTreeNodes);
+    ASSERT_EQ(ERROR_SUCCESS, RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str()));
+    test::ComPtr<ITMWGroupTree> refused;
+    EXPECT_EQ(REGDB_E_CLASSNOTREG, BuildTree(factory.Get(), refused));
+    EXPECT_FALSE(refused);
+
+    ASSERT_EQ(0u, test::RunAndWait(L"regsvr32 /s \"" + test::LibraryPath() + L"\""));
+    test::ComPtr<ITMWGroupTree> again;
+    EXPECT_EQ(S_OK, BuildTree(factory.Get(), again));
+    EXPECT_TRUE(again);
 }

@@ -1,8 +1,5 @@
 // The collections from JScript over several ProgIDs: the exact HRESULTs of the bounds, null
 // items, Enumerator over a snapshot, Clone and ClassName.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var DISP_E_BADINDEX = 0x8002000B, E_INVALIDARG = 0x80070057;
 var DISP_E_BADPARAMCOUNT = 0x8002000E, DISP_E_PARAMNOTOPTIONAL = 0x8002000F;
 

@@ -1,7 +1,4 @@
 // Subreports, on-demand subreports, cross-tabs, OLAP grids and section headings from JScript,
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var kinds = [["SubreportObjectInstance", 9], ["OnDemandSubreportObjectInstance", 9],
              ["CrossTabObjectInstance", 15], ["OlapObjectInstance", 16], ["OlapSectHeadObjectInstance", 17]];
 for (var i = 0; i < kinds.length; i++) {

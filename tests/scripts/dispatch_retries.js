@@ -2,9 +2,6 @@
 // arrive as a null pointer (also for a member the interface inherits), and Enumerator asks
 // for DISPID_NEWENUM as a method.
 // What new Enumerator(probe) walks: each ViewContext's XOffset, or "null"; joined with commas.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 function walked(probe) {
     var seen = [];
     for (var e = new Enumerator(probe); !e.atEnd(); e.moveNext())

@@ -1,8 +1,5 @@
 // The colours of lines, boxes, grid lines and grid areas from JScript: 0 when new, any 32 bits
 // stored, the highest bit (a system colour) included; copies carry them.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var colours = [
     ["LineObjectInstance", "LineColor"], ["BoxObjectInstance", "LineColor"], ["BoxObjectInstance", "FillColor"],
     ["GridLineInstance", "LineColor"], ["GridRowInstance", "BackgroundColor"],

@@ -1,8 +1,5 @@
 // A failure raised two levels below a COM method reaches JScript with its exact HRESULT and
 // the innermost text.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var p = new ActiveXObject("VellumarkTest.Probe");
 var cases = [
     // code, expected description (null: any text the platform has)

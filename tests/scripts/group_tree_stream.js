@@ -1,8 +1,5 @@
 // The group-tree factory from JScript: the exact HRESULT and the description of every refused
 // call, and the built tree's children walked with an Enumerator.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var E_INVALIDARG = 0x80070057;
 var E_FAIL = 0x80004005;
 var DISP_E_BADINDEX = 0x8002000B;

@@ -1,9 +1,6 @@
 // The image-bearing objects from JScript: a picture stream made by the C++ encoder reads back
 // through ImageByteArray.Data, the exact HRESULTs of the refusals, and the picture and the
 // Flash members through a host's XML road.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var E_NOTIMPL = 0x80004001, E_NOINTERFACE = 0x80004002;
 var classes = ["OleObjectInstance", "BlobFieldObjectInstance", "FlashObjectInstance", "ChartObjectInstance",
                "MapObjectInstance"];

@@ -2,9 +2,6 @@
 // IDispatch, a clone equals its source, and an object placed in a section's report objects
 // is found there again.
 // [property, value] per layer; values differ from the defaults.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var record = [
     ["OffsetX", -17], ["OffsetY", 23], ["Width", 1440], ["Height", 288], ["ContentHeight", 250],
     ["Kind", 99], ["Visible", false], ["ToolTipText", "tip"], ["HyperLink", "http://x/y"],

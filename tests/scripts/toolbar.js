@@ -1,8 +1,5 @@
 // The toolbar from JScript: exact HRESULTs of InsertToolbarAt, the name search, a walk over
 // the merged controls, and partner cycles.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var E_FAIL = 0x80004005, E_INVALIDARG = 0x80070057;
 
 function control(kind, name) {

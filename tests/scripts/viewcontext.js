@@ -1,8 +1,5 @@
 // ViewContext and DebugInformation from JScript: both ProgIDs, defaults, and the exact
 // HRESULT of every rejected assignment.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
-
 var E_INVALIDARG = 0x80070057;
 var E_NOTIMPL = 0x80004001;
 // The HRESULT of one assignment as an unsigned number (0 when it was accepted).

@@ -1,23 +1,16 @@
 #include "src/reportobjects/grid/CrossTabObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/reportobjects/grid/GridAreaInstances.h"
 #include "src/reportobjects/grid/GridLineInstances.h"
 #include "src/reportobjects/ReportObjectInstances.h"
 #include "src/base/lazychild.h"
 #include "vask_util/ta_error.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CCrossTabObjectInstance::kInterfaces[] = {
-    comkit::Expose<CCrossTabObjectInstance, ITMWCrossTabObjectInstance>(),
-    comkit::Expose<CCrossTabObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<CCrossTabObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<CCrossTabObjectInstance, IDispatch>(),
-    comkit::Expose<CCrossTabObjectInstance, ITPersistXml>(),
-    comkit::Expose<CCrossTabObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<CCrossTabObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CCrossTabObjectInstance::kInterfaces =
+    InterfaceTable<CCrossTabObjectInstance, ITMWCrossTabObjectInstance, ITMWReportObjectInstance,
+                   ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 // A null out-pointer makes nothing.
 STDMETHODIMP CCrossTabObjectInstance::get_GridAreas(ITMWGridAreaInstances** pVal) {
@@ -55,7 +48,7 @@ STDMETHODIMP CCrossTabObjectInstance::put_InGridReportObjectInstances(ITMWReport
 
 // A compare leaves both objects holding every collection it reached.
 HRESULT CCrossTabObjectInstance::CopyOrCompareLayer(ITMWCrossTabObjectInstance* other, VARIANT_BOOL deep,
-                                                    VARIANT_BOOL* result, int mode) {
+                                                    VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWCrossTabObjectInstance;
     I* self = this;
     HRESULT hr = CopyOrCompareRecord(other, deep, result, mode);

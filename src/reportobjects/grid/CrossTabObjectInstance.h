@@ -15,7 +15,7 @@ class CCrossTabObjectInstance
                                        ITMWCrossTabObjectInstance>,
           ITMWCrossTabObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_CrossTabObjectInstance); }
 
     // ITMWCrossTabObjectInstance
@@ -26,7 +26,8 @@ public:
     STDMETHODIMP get_InGridReportObjectInstances(ITMWReportObjectInstances** pVal) override;
     STDMETHODIMP put_InGridReportObjectInstances(ITMWReportObjectInstances* newVal) override;
 
-    HRESULT CopyOrCompareLayer(ITMWCrossTabObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWCrossTabObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

@@ -13,6 +13,6 @@ class CFieldObjectInstanceInGrid
                                        ITMWFieldObjectInstanceInGrid>,
           ITMWFieldObjectInstanceInGrid> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_FieldObjectInstanceInGrid); }
 };

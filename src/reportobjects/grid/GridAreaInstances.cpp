@@ -1,15 +1,10 @@
 #include "src/reportobjects/grid/GridAreaInstances.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CGridAreaInstances::kInterfaces[] = {
-    comkit::Expose<CGridAreaInstances, ITMWGridAreaInstances>(),
-    comkit::Expose<CGridAreaInstances, IDispatch, ITMWGridAreaInstances>(),
-    comkit::Expose<CGridAreaInstances, ITPersistXml>(),
-    comkit::Expose<CGridAreaInstances, ISupportErrorInfo>(),
-    comkit::Expose<CGridAreaInstances, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGridAreaInstances::kInterfaces =
+    InterfaceTable<CGridAreaInstances, ITMWGridAreaInstances, comkit::Via<IDispatch, ITMWGridAreaInstances>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(GridAreaInstances, comkit::Creator<CGridAreaInstances>)

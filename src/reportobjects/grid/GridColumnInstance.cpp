@@ -10,7 +10,7 @@ STDMETHODIMP CGridColumnInstance::put_IsGrandTotalColumn(VARIANT_BOOL newVal) {
 }
 
 HRESULT CGridColumnInstance::CopyOrCompareOwn(ITMWGridColumnInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                           int mode) {
+                                           CopyOrCompareMode mode) {
     using I = ITMWGridColumnInstance;
     return CopyCompare<I>(other, deep, result, mode)
         .Value(columnNumber_, &I::get_ColumnNumber, &I::put_ColumnNumber)

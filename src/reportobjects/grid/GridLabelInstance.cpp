@@ -18,7 +18,7 @@ STDMETHODIMP CGridLabelInstance::get_HasText(VARIANT_BOOL* pVal) { return plain:
 STDMETHODIMP CGridLabelInstance::put_HasText(VARIANT_BOOL newVal) { return plain::PutFlag(hasText_, newVal); }
 
 HRESULT CGridLabelInstance::CopyOrCompareOwn(ITMWGridLabelInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                             int mode) {
+                                             CopyOrCompareMode mode) {
     using I = ITMWGridLabelInstance;
     return CopyCompare<I>(other, deep, result, mode)
         .Value(startRowNumber_, &I::get_StartRowNumber, &I::put_StartRowNumber)

@@ -17,7 +17,8 @@ public:
     STDMETHODIMP get_HasText(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_HasText(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompareOwn(ITMWGridLabelInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareOwn(ITMWGridLabelInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                             CopyOrCompareMode mode);
     void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

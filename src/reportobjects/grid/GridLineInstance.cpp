@@ -8,7 +8,7 @@ STDMETHODIMP CGridLineInstance::put_GridLineType(MwGridLineEnum newVal) {
 }
 
 HRESULT CGridLineInstance::CopyOrCompareOwn(ITMWGridLineInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                            int mode) {
+                                            CopyOrCompareMode mode) {
     using I = ITMWGridLineInstance;
     return CopyCompare<I>(other, deep, result, mode)
         .Value(gridLineType_, &I::get_GridLineType, &I::put_GridLineType)

@@ -9,7 +9,8 @@ public:
     STDMETHODIMP get_GridLineType(MwGridLineEnum* pVal) override;
     STDMETHODIMP put_GridLineType(MwGridLineEnum newVal) override;
 
-    HRESULT CopyOrCompareOwn(ITMWGridLineInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareOwn(ITMWGridLineInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                             CopyOrCompareMode mode);
     void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

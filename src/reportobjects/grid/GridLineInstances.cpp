@@ -1,15 +1,10 @@
 #include "src/reportobjects/grid/GridLineInstances.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CGridLineInstances::kInterfaces[] = {
-    comkit::Expose<CGridLineInstances, ITMWGridLineInstances>(),
-    comkit::Expose<CGridLineInstances, IDispatch, ITMWGridLineInstances>(),
-    comkit::Expose<CGridLineInstances, ITPersistXml>(),
-    comkit::Expose<CGridLineInstances, ISupportErrorInfo>(),
-    comkit::Expose<CGridLineInstances, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CGridLineInstances::kInterfaces =
+    InterfaceTable<CGridLineInstances, ITMWGridLineInstances, comkit::Via<IDispatch, ITMWGridLineInstances>,
+                   ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(GridLineInstances, comkit::Creator<CGridLineInstances>)

@@ -10,7 +10,7 @@ STDMETHODIMP CGridRowInstance::put_IsGrandTotalRow(VARIANT_BOOL newVal) {
 }
 
 HRESULT CGridRowInstance::CopyOrCompareOwn(ITMWGridRowInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                                           int mode) {
+                                           CopyOrCompareMode mode) {
     using I = ITMWGridRowInstance;
     return CopyCompare<I>(other, deep, result, mode)
         .Value(rowNumber_, &I::get_RowNumber, &I::put_RowNumber)

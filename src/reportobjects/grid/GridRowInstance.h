@@ -11,7 +11,8 @@ public:
     STDMETHODIMP get_IsGrandTotalRow(VARIANT_BOOL* pVal) override;
     STDMETHODIMP put_IsGrandTotalRow(VARIANT_BOOL newVal) override;
 
-    HRESULT CopyOrCompareOwn(ITMWGridRowInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareOwn(ITMWGridRowInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                             CopyOrCompareMode mode);
     void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

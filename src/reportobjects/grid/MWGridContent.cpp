@@ -2,13 +2,10 @@
 
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-const comkit::InterfaceEntry CMWGridContent::kInterfaces[] = {
-    comkit::Expose<CMWGridContent, IMWGridContent>(),
-    comkit::Expose<CMWGridContent, IDispatch, IMWGridContent>(),
-    comkit::Expose<CMWGridContent, ISupportErrorInfo>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CMWGridContent::kInterfaces =
+    InterfaceTable<CMWGridContent, IMWGridContent, comkit::Via<IDispatch, IMWGridContent>, ISupportErrorInfo>::kEntries;
 
 namespace {
 

@@ -10,7 +10,7 @@ class CMWGridContent : public comkit::SupportErrorInfoFor<IMWGridContent>,
                        public comkit::DualInterface<IMWGridContent>,
                        public comkit::ObjectRoot {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
 
     // IMWGridContent
     STDMETHODIMP get_Cursor(DataCursor** pVal) override;

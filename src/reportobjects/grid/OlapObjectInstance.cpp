@@ -1,18 +1,11 @@
 #include "src/reportobjects/grid/OlapObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry COlapObjectInstance::kInterfaces[] = {
-    comkit::Expose<COlapObjectInstance, ITMWOlapObjectInstance>(),
-    comkit::Expose<COlapObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<COlapObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<COlapObjectInstance, IDispatch>(),
-    comkit::Expose<COlapObjectInstance, ITPersistXml>(),
-    comkit::Expose<COlapObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<COlapObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const COlapObjectInstance::kInterfaces =
+    InterfaceTable<COlapObjectInstance, ITMWOlapObjectInstance, ITMWReportObjectInstance, ITMWReportObjectInstanceEx,
+                   IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 // Neither child is made by its getter: none gives a null.
 STDMETHODIMP COlapObjectInstance::get_SectionHeadingInstance(ITMWOlapSectHeadObjectInstance** pVal) {
@@ -29,7 +22,7 @@ STDMETHODIMP COlapObjectInstance::put_GridObjectInstance(ITMWCrossTabObjectInsta
 }
 
 HRESULT COlapObjectInstance::CopyOrCompareLayer(ITMWOlapObjectInstance* other, VARIANT_BOOL deep,
-                                                VARIANT_BOOL* result, int mode) {
+                                                VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = CopyOrCompareRecord(other, deep, result, mode);
     if (Stopped(hr, result, mode)) return hr;
     CopyCompareWalk<ITMWOlapObjectInstance> walk(other, deep, result, mode);

@@ -13,7 +13,7 @@ class COlapObjectInstance
           ITMWNoTextObjectInstanceImpl<COlapObjectInstance, mwObjectInstanceKindOlapObject, ITMWOlapObjectInstance>,
           ITMWOlapObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_OlapObjectInstance); }
 
     // ITMWOlapObjectInstance
@@ -22,7 +22,8 @@ public:
     STDMETHODIMP get_GridObjectInstance(ITMWCrossTabObjectInstance** pVal) override;
     STDMETHODIMP put_GridObjectInstance(ITMWCrossTabObjectInstance* newVal) override;
 
-    HRESULT CopyOrCompareLayer(ITMWOlapObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+    HRESULT CopyOrCompareLayer(ITMWOlapObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

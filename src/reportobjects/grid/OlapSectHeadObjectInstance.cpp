@@ -1,21 +1,14 @@
 #include "src/reportobjects/grid/OlapSectHeadObjectInstance.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 #include "src/reportobjects/ReportObjectInstances.h"
 #include "src/base/lazychild.h"
 #include "vask_util/ta_error.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry COlapSectHeadObjectInstance::kInterfaces[] = {
-    comkit::Expose<COlapSectHeadObjectInstance, ITMWOlapSectHeadObjectInstance>(),
-    comkit::Expose<COlapSectHeadObjectInstance, ITMWReportObjectInstance>(),
-    comkit::Expose<COlapSectHeadObjectInstance, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<COlapSectHeadObjectInstance, IDispatch>(),
-    comkit::Expose<COlapSectHeadObjectInstance, ITPersistXml>(),
-    comkit::Expose<COlapSectHeadObjectInstance, ISupportErrorInfo>(),
-    comkit::Expose<COlapSectHeadObjectInstance, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const COlapSectHeadObjectInstance::kInterfaces =
+    InterfaceTable<COlapSectHeadObjectInstance, ITMWOlapSectHeadObjectInstance, ITMWReportObjectInstance,
+                   ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
 
 // The collection is made before the out-pointer is looked at.
 STDMETHODIMP COlapSectHeadObjectInstance::get_InSectHeadObjectInstances(ITMWReportObjectInstances** pVal) {
@@ -29,7 +22,7 @@ STDMETHODIMP COlapSectHeadObjectInstance::put_InSectHeadObjectInstances(ITMWRepo
 }
 
 HRESULT COlapSectHeadObjectInstance::CopyOrCompareLayer(ITMWOlapSectHeadObjectInstance* other, VARIANT_BOOL deep,
-                                                        VARIANT_BOOL* result, int mode) {
+                                                        VARIANT_BOOL* result, CopyOrCompareMode mode) {
     using I = ITMWOlapSectHeadObjectInstance;
     I* self = this;
     HRESULT hr = CopyOrCompareRecord(other, deep, result, mode);

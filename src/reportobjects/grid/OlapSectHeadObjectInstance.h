@@ -14,7 +14,7 @@ class COlapSectHeadObjectInstance
                                        ITMWOlapSectHeadObjectInstance>,
           ITMWOlapSectHeadObjectInstance> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_OlapSectHeadObjectInstance); }
 
     // ITMWOlapSectHeadObjectInstance
@@ -22,7 +22,7 @@ public:
     STDMETHODIMP put_InSectHeadObjectInstances(ITMWReportObjectInstances* newVal) override;
 
     HRESULT CopyOrCompareLayer(ITMWOlapSectHeadObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                               int mode);
+                               CopyOrCompareMode mode);
     void SerializeLayer(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 
 private:

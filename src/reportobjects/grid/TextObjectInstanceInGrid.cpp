@@ -1,18 +1,11 @@
 #include "src/reportobjects/grid/TextObjectInstanceInGrid.h"
 
 #include "src/base/ClassTable.h"
+#include "src/base/InterfaceTable.h"
 
-// Also the order that GetSupportedInterfaces lists.
-const comkit::InterfaceEntry CTextObjectInstanceInGrid::kInterfaces[] = {
-    comkit::Expose<CTextObjectInstanceInGrid, ITMWTextObjectInstanceInGrid>(),
-    comkit::Expose<CTextObjectInstanceInGrid, ITMWTextObjectInstance>(),
-    comkit::Expose<CTextObjectInstanceInGrid, ITMWReportObjectInstance>(),
-    comkit::Expose<CTextObjectInstanceInGrid, ITMWReportObjectInstanceEx>(),
-    comkit::Expose<CTextObjectInstanceInGrid, IDispatch>(),
-    comkit::Expose<CTextObjectInstanceInGrid, ITPersistXml>(),
-    comkit::Expose<CTextObjectInstanceInGrid, ISupportErrorInfo>(),
-    comkit::Expose<CTextObjectInstanceInGrid, ITMWObject>(),
-    {nullptr, nullptr},
-};
+const comkit::InterfaceEntry* const CTextObjectInstanceInGrid::kInterfaces =
+    InterfaceTable<CTextObjectInstanceInGrid, ITMWTextObjectInstanceInGrid, ITMWTextObjectInstance,
+                   ITMWReportObjectInstance, ITMWReportObjectInstanceEx, IDispatch, ITPersistXml, ISupportErrorInfo,
+                   ITMWObject>::kEntries;
 
 VELLUMARK_CLASS_CREATOR(TextObjectInstanceInGrid, comkit::Creator<CTextObjectInstanceInGrid>)

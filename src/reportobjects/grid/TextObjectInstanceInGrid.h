@@ -14,6 +14,6 @@ class CTextObjectInstanceInGrid
               ITMWTextObjectInstanceInGrid>,
           ITMWTextObjectInstanceInGrid> {
 public:
-    static const comkit::InterfaceEntry kInterfaces[];
+    static const comkit::InterfaceEntry* const kInterfaces;
     static const wchar_t* XmlTypeName() { return XmlTypeNameOf(CLSID_TextObjectInstanceInGrid); }
 };

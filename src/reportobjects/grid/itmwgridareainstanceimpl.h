@@ -2,7 +2,7 @@
 // The grid areas of a cross-tab (rows, columns, labels): a rectangle with a background colour
 // behind a main interface M derived from ITMWGridAreaInstance, which is their shared clone
 // interface. GridArea<T, M> gives a class the rest; T adds its own fields through
-//   HRESULT CopyOrCompareOwn(M* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode);
+//   HRESULT CopyOrCompareOwn(M* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode);
 //   void SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context);
 //   static const wchar_t* XmlTypeName();
 #include <msxml2.h>
@@ -11,6 +11,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Object.h"
 #include "comkit/Property.h"
+#include "src/base/InterfaceTable.h"
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/base/positionandsize.h"
@@ -28,7 +29,7 @@ public:
     STDMETHODIMP put_BackgroundColor(OLE_COLOR newVal) override { return comkit::SetValue(backgroundColor_, newVal); }
 
 protected:
-    HRESULT CopyOrCompareGridArea(M* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareGridArea(M* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyCompare<M>(other, deep, result, mode)
             .Value(this->offsetX_, &M::get_OffsetX, &M::put_OffsetX)
             .Value(this->offsetY_, &M::get_OffsetY, &M::put_OffsetY)
@@ -64,23 +65,16 @@ template <class T, class M>
 class GridArea : public comkit::SupportErrorInfoFor<M>,
                  public Cloneable<T, ITMWGridAreaInstanceImpl<T, M>, ITMWGridAreaInstance>,
                  public ITMWObjectImpl<T, ITMWGridAreaInstance>,
-                 public CloneableUtil,
                  public ITXmlSerializableImpl<T>,
                  public comkit::ObjectRoot {
 public:
-    // Also the order that GetSupportedInterfaces lists.
-    static inline const comkit::InterfaceEntry kInterfaces[] = {
-        comkit::Expose<T, M>(),
-        comkit::Expose<T, ITMWGridAreaInstance, M>(),
-        comkit::Expose<T, IDispatch, M>(),
-        comkit::Expose<T, ITPersistXml>(),
-        comkit::Expose<T, ISupportErrorInfo>(),
-        comkit::Expose<T, ITMWObject>(),
-        {nullptr, nullptr},
-    };
+    static inline const comkit::InterfaceEntry* const kInterfaces =
+        InterfaceTable<T, M, comkit::Via<ITMWGridAreaInstance, M>, comkit::Via<IDispatch, M>, ITPersistXml, ISupportErrorInfo,
+                       ITMWObject>::kEntries;
 
     // A grid area of another kind is never equal and cannot be copied into.
-    HRESULT CopyOrCompare(ITMWGridAreaInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) override {
+    HRESULT CopyOrCompare(ITMWGridAreaInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
+                          CopyOrCompareMode mode) override {
         comkit::ComPtr<M> main;
         HRESULT hr = BeginCopyOrCompare(other, main, result, mode);
         if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;

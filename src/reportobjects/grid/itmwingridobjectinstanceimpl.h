@@ -18,7 +18,7 @@ public:
     STDMETHODIMP get_ColumnNumber(LONG* pVal) override { return comkit::GetValue(columnNumber_, pVal); }
     STDMETHODIMP put_ColumnNumber(LONG newVal) override { return comkit::SetValue(columnNumber_, newVal); }
 
-    HRESULT CopyOrCompareLayer(InGrid* other, VARIANT_BOOL deep, VARIANT_BOOL* result, int mode) {
+    HRESULT CopyOrCompareLayer(InGrid* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         HRESULT hr = Base::CopyOrCompareLayer(other, deep, result, mode);
         if (Base::Stopped(hr, result, mode)) return hr;
         CopyCompareWalk<InGrid> walk(other, deep, result, mode);

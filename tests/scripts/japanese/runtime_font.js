@@ -1,7 +1,4 @@
 // The runtime font under a Japanese user language: the Japanese default face and charset.
-eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-    WScript.ScriptFullName.replace(/[^\\]*$/, "") + "..\\lib\\checks.js").ReadAll());
-
 var f = new ActiveXObject("Marrowind.RuntimeFont");
 check("Name", f.Name, "\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
 check("Charset", f.Charset, 128);

@@ -1,6 +1,4 @@
-// What every JScript suite shares, read in by each with one line:
-//   eval(new ActiveXObject("Scripting.FileSystemObject").OpenTextFile(
-//       WScript.ScriptFullName.replace(/[^\\]*$/, "") + "lib\\checks.js").ReadAll());
+// What every JScript suite shares; tests/support/run-script puts it before each suite.
 // Counted checks, the HRESULT a call raised, and the summary line by which the harness knows
 // that the suite ran to its end (cscript says nothing when a script dies).
 var passed = 0, failed = 0;
