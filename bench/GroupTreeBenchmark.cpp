@@ -1,15 +1,16 @@
 // Group-tree streams of 10,000 and 100,000 nodes, a wide tree (every node under the root) and a
-// deep one (chains of depth 50), read once through the record reader alone (every field of
-// every record, the texts into an arena) and once through the group-tree factory. Prints the
-// time per node of each, the factory's ratio to the reader and how the time per node grows
-// from 10,000 to 100,000 nodes. A node's creation function activates its child collection by
-// class ID through COM, which dominates under Wine; the node creations alone are timed too.
+// deep one (chains of depth 50), read three times through the record reader alone (every field
+// of every record, the texts into an arena) and three times through the group-tree factory.
+// Prints the first run beside the best of three, per node, the factory's ratio to the reader
+// and how the time per node grows from 10,000 to 100,000 nodes, each beside its goal. The node
+// creations alone are timed too: a node's creation function makes its child collection.
 #include <windows.h>
 #include <oleauto.h>
 
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "GroupTreeEncoder.h"
 #include "comkit/ComPtr.h"
 #include "src/base/ClassTable.h"
@@ -27,19 +28,7 @@ namespace {
 
 CResComModule g_module;
 const int kDepth = 50;
-// The best of a few rounds counts; fewer for the large streams.
-int RoundsFor(int nodes) { return nodes > 10000 ? 1 : 3; }
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / frequency.QuadPart;
-}
+const int kRuns = 3;
 
 // nodes group nodes; deep: in chains of kDepth, each node under the one before.
 std::vector<uint8_t> TreeStream(int nodes, bool deep) {
@@ -101,18 +90,18 @@ HRESULT ReadAlone(ITSLVReader* reader, IStream* stream, StringArena* arena) {
 double NodeCreation(int nodes) {
     std::vector<ComPtr<ITMWGroupTreeNode>> made;
     made.reserve(static_cast<size_t>(nodes));
-    double start = Now();
+    double start = bench::NowUs();
     for (int i = 0; i < nodes; ++i) {
         comkit::ComObject<CGroupTreeNode>* node = nullptr;
         if (FAILED(comkit::ComObject<CGroupTreeNode>::Create(&node))) return 0;
         made.emplace_back(node);
     }
-    return (Now() - start) / nodes;
+    return (bench::NowUs() - start) / nodes;
 }
 
 struct Timing {
-    double readerPerNode, factoryPerNode, creationPerNode;
-    bool ok;
+    bench::StepTimes reader, factory;
+    double creationPerNode;
 };
 
 Timing Measure(int nodes, bool deep) {
@@ -123,28 +112,25 @@ Timing Measure(int nodes, bool deep) {
     V_VT(&data) = VT_ARRAY | VT_UI1;
     V_ARRAY(&data) = array;
 
-    Timing t{1e9, 1e9, NodeCreation(nodes + 1), true};
+    Timing t{{}, {}, NodeCreation(nodes + 1)};
     ComPtr<ITSLVReader> reader;
-    ComPtr<ITMWQLGFactory> factory;
-    t.ok = SUCCEEDED(CoCreateInstance(CLSID_QLGFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLGFactory,
-                                      factory.PutVoid()));
-    for (int round = 0; round < RoundsFor(nodes) && t.ok; ++round) {
+    t.reader = bench::TimeRuns(kRuns, [&] {
         ComPtr<IStream> stream = qld::OpenByteStream(array);
         if (!reader) qld::AttachReader(reader, stream.Get());
         StringArena* arena = StringArena::Create();
-        double start = Now();
         HRESULT hr = ReadAlone(reader.Get(), stream.Get(), arena);
-        double readerTime = Now() - start;
         arena->Release();
-
+        return hr;
+    });
+    ComPtr<ITMWQLGFactory> factory;
+    HRESULT hr = CoCreateInstance(CLSID_QLGFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLGFactory,
+                                  factory.PutVoid());
+    t.factory = bench::TimeRuns(kRuns, [&] {
+        if (FAILED(hr)) return hr;
         ComPtr<ITMWGroupTree> tree;
-        start = Now();
         HRESULT built = factory->GetGroupTree(data, tree.Put());
-        double factoryTime = Now() - start;
-        t.ok = SUCCEEDED(hr) && SUCCEEDED(built) && tree;
-        if (readerTime / nodes < t.readerPerNode) t.readerPerNode = readerTime / nodes;
-        if (factoryTime / nodes < t.factoryPerNode) t.factoryPerNode = factoryTime / nodes;
-    }
+        return SUCCEEDED(built) && !tree ? E_FAIL : built;
+    });
     VariantClear(&data);
     return t;
 }
@@ -152,17 +138,22 @@ Timing Measure(int nodes, bool deep) {
 int Run() {
     bool ok = true;
     for (bool deep : {false, true}) {
+        const char* shape = deep ? "deep" : "wide";
         Timing small = Measure(10000, deep), large = Measure(100000, deep);
         for (const auto& [nodes, t] : {std::pair<int, Timing>(10000, small), std::pair<int, Timing>(100000, large)}) {
-            std::printf("%-4s %6d nodes  reader %7.3f us/node  GetGroupTree %8.3f us/node  ratio %6.2f%s\n",
-                        deep ? "deep" : "wide", nodes, 1e6 * t.readerPerNode, 1e6 * t.factoryPerNode,
-                        t.factoryPerNode / t.readerPerNode, t.ok ? "" : "  FAILED");
-            std::printf("%-4s %6d nodes  node creation alone (its collection's COM activation) %8.3f us/node\n",
-                        deep ? "deep" : "wide", nodes, 1e6 * t.creationPerNode);
-            ok = ok && t.ok;
+            char step[64];
+            std::snprintf(step, sizeof step, "%s %6d reader", shape, nodes);
+            bench::PrintStep(step, t.reader, nodes, "node");
+            std::snprintf(step, sizeof step, "%s %6d GetGroupTree", shape, nodes);
+            bench::PrintStep(step, t.factory, nodes, "node");
+            std::snprintf(step, sizeof step, "GetGroupTree / reader, %s %d", shape, nodes);
+            bench::PrintRatio(step, t.factory.best / t.reader.best, 3);
+            std::printf("%s %6d node creation alone %8.3f us per node\n", shape, nodes, t.creationPerNode);
+            ok = ok && SUCCEEDED(t.reader.hr) && SUCCEEDED(t.factory.hr);
         }
-        std::printf("%-4s GetGroupTree per node, 100,000 against 10,000 nodes: %5.2f (1.00 is linear)\n",
-                    deep ? "deep" : "wide", large.factoryPerNode / small.factoryPerNode);
+        char growth[64];
+        std::snprintf(growth, sizeof growth, "per node, 100,000 / 10,000, %s", shape);
+        bench::PrintRatio(growth, (large.factory.best / 100000) / (small.factory.best / 10000), 1.3);
     }
     return ok ? 0 : 1;
 }

@@ -2,15 +2,18 @@
 // test-side encoder, is (a) walked through the record reader alone, every value read into
 // locals and every text copied out, the floor for any reader of this stream, and (b) turned
 // into a page by the page-format factory. The page is then deep-cloned, compared, saved to XML
-// and loaded back. Prints the time per report object of each step (the best of three runs for
-// (a) and (b)), the ratio of (b) to (a), and the heap the built page holds per report object
-// besides its texts.
+// and loaded back; the DOM's own build of the saved document is the floor of the save, its own
+// parse and walk of it the floor of the load. Each step prints its first run beside the best of
+// three, per report object, and each ratio beside its goal; then the heap the built page holds
+// per report object besides its texts, where the time of (b) and of the clone goes per kind,
+// and the scale case: a page of 100,000 report objects, half of them pictures, built, cloned
+// three times with every clone kept, compared, saved and loaded.
 #include <windows.h>
 #include <msxml2.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -57,9 +60,10 @@ Text Counted(PageStream& s, std::wstring text) {
     return Text(std::move(text));
 }
 
-// kSections sections of mixed kinds and the lines and boxes; or, for one kind (the slot of
-// the mix, 0 to 9), sections of that kind only and no lines or boxes.
-PageStream MakeStream(int sections = kSections, int onlyKind = -1) {
+// kSections sections of mixed kinds and (with drawings) the lines and boxes; or, for one kind
+// (the slot of the mix, 0 to 9), sections of that kind only and no lines or boxes. Half of the
+// mix are pictures (blob, chart, map, OLE and graphic objects).
+PageStream MakeStream(int sections = kSections, int onlyKind = -1, bool drawings = true) {
     PageStream s;
     Encoder& e = s.encoder;
     ReportRecord{}.write(e);
@@ -159,7 +163,7 @@ PageStream MakeStream(int sections = kSections, int onlyKind = -1) {
         }
         e.record(kSectionEnd);
     }
-    for (int i = 0; onlyKind < 0 && i < kLines + kBoxes; ++i) {
+    for (int i = 0; drawings && onlyKind < 0 && i < kLines + kBoxes; ++i) {
         DrawingInstanceRecord d;
         d.tag = i < kLines ? kLineInstance : kBoxInstance;
         d.definition = i < kLines ? kLine : kBox;
@@ -422,76 +426,232 @@ void PrintProfile() {
     }
 }
 
-int Run() {
-    PageStream stream = MakeStream();
-    std::printf("page stream: %d report objects (%d sections of %d, %d lines, %d boxes), %u bytes, %u of texts\n",
-                kReportObjects, kSections, kObjectsPerSection, kLines, kBoxes, unsigned(stream.encoder.data().size()),
-                unsigned(stream.textBytes));
+VARIANT StreamVariant(const PageStream& stream) {
     VARIANT data;
     VariantInit(&data);
     V_VT(&data) = VT_ARRAY | VT_UI1;
     V_ARRAY(&data) = ToSafeArray(stream.encoder.data());
+    return data;
+}
 
-    bench::Stopwatch clock("report object", kReportObjects);
-    double walk = 1e300, build = 1e300;
-    HRESULT hr = S_OK;
+HRESULT NewPage(ComPtr<ITMWPageObjectInstance>& page) {
+    comkit::ComObject<CPageObjectInstance>* created = nullptr;
+    HRESULT hr = comkit::ComObject<CPageObjectInstance>::Create(&created);
+    if (SUCCEEDED(hr)) page = ComPtr<ITMWPageObjectInstance>(created);
+    return hr;
+}
+
+HRESULT Save(ITMWPageObjectInstance* page, IXMLDOMElement* element, bench::HostContext& context) {
+    ComPtr<ITPersistXml> persist;
+    HRESULT hr = page->QueryInterface(IID_ITPersistXml, persist.PutVoid());
+    return SUCCEEDED(hr) ? persist->SaveToXml(element, 1, &context) : hr;
+}
+
+HRESULT Load(IXMLDOMElement* element, bench::HostContext& context, ComPtr<ITMWPageObjectInstance>& loaded) {
+    HRESULT hr = NewPage(loaded);
+    ComPtr<ITPersistXml> persist;
+    if (SUCCEEDED(hr)) hr = loaded.As(persist);
+    return SUCCEEDED(hr) ? persist->LoadFromXml(element, &context) : hr;
+}
+
+HRESULT Compare(ITMWPageObjectInstance* a, ITMWPageObjectInstance* b) {
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    HRESULT hr = a->Equals(b, &equal);
+    return FAILED(hr) ? hr : equal ? S_OK : S_FALSE;
+}
+
+// Elements of new documents, made before a timed step so that it times the step alone.
+std::vector<ComPtr<IXMLDOMElement>> NewElements(std::vector<ComPtr<IXMLDOMDocument>>& documents, int n) {
+    std::vector<ComPtr<IXMLDOMElement>> elements;
+    documents.resize(size_t(n));
+    for (int i = 0; i < n; ++i) elements.push_back(bench::NewElement(documents[size_t(i)]));
+    return elements;
+}
+
+// The failure's HRESULT, the system's text for it and the description of the thread's error
+// object, if any.
+void PrintFailure(const char* step, HRESULT hr) {
+    comkit::ComPtr<IErrorInfo> info;
+    comkit::Bstr description;
+    if (GetErrorInfo(0, info.Put()) == S_OK && info) info->GetDescription(description.Put());
+    wchar_t system[256] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, static_cast<DWORD>(hr), 0,
+                   system, 256, nullptr);
+    for (wchar_t* end = system + wcslen(system); end > system && (end[-1] == L'\n' || end[-1] == L'\r');) *--end = 0;
+    std::printf("scale case FAILED at %s: HRESULT 0x%08lX (%ls)%s%ls\n", step, static_cast<unsigned long>(hr), system,
+                description.Get() ? ": " : "", description.CStr());
+}
+
+const int kRuns = 3;
+
+// Every step of the 24,000-object page, floors and ratios; false when a step failed or a goal
+// of correctness (equal clone, equal load) was missed.
+bool RunPage() {
+    const char* unit = "report object";
+    PageStream stream = MakeStream();
+    std::printf("page stream: %d report objects (%d sections of %d, %d lines, %d boxes), %u bytes, %u of texts\n",
+                kReportObjects, kSections, kObjectsPerSection, kLines, kBoxes, unsigned(stream.encoder.data().size()),
+                unsigned(stream.textBytes));
+    VARIANT data = StreamVariant(stream);
+    bool ok = true;
+
     unsigned long long sum = 0;
-    for (int run = 0; run < 3 && SUCCEEDED(hr); ++run) {
-        clock.Restart();
-        hr = WalkOnce(V_ARRAY(&data), &sum);
-        walk = std::min(walk, clock.Report("(a) walk", hr));
-    }
+    const bench::StepTimes walk = bench::TimeRuns(kRuns, [&] { return WalkOnce(V_ARRAY(&data), &sum); });
     ComPtr<ITMWPageObjectInstance> page;
-    for (int run = 0; run < 3 && SUCCEEDED(hr); ++run) {
+    const bench::StepTimes build = bench::TimeRuns(kRuns, [&] {
         page.Reset();
-        clock.Restart();
-        hr = BuildOnce(data, page);
-        build = std::min(build, clock.Report("(b) page", hr));
+        return BuildOnce(data, page);
+    });
+    bench::PrintStep("(a) reader-only walk", walk, kReportObjects, unit);
+    bench::PrintStep("(b) page build", build, kReportObjects, unit);
+    bench::PrintRatio("(b) / (a), best of three", build.best / walk.best, 3);
+    if (FAILED(walk.hr) || FAILED(build.hr)) {
+        VariantClear(&data);
+        return false;
     }
-    std::printf("(b) / (a) = %.2f (best of three each; goal: within 3)\n", build / walk);
 
     // What the built page holds: the heap in use with the page, less the heap without it.
     page.Reset();
     const size_t without = HeapBytesInUse();
-    if (SUCCEEDED(hr)) hr = BuildOnce(data, page);
+    HRESULT hr = BuildOnce(data, page);
     const size_t with = HeapBytesInUse();
     const double perObject = (double(with) - double(without) - double(stream.textBytes)) / kReportObjects;
-    std::printf("memory   %9.0f bytes per report object besides its texts (%u KiB in all; goal: under 2048)\n",
-                perObject, unsigned((with - without) / 1024));
+    std::printf("memory %9.0f bytes per report object besides its texts (%u KiB in all; goal: under 1024)  %s\n",
+                perObject, unsigned((with - without) / 1024), perObject < 1024 ? "met" : "NOT MET");
+    VariantClear(&data);
+    if (FAILED(hr)) return false;
 
-    clock.Restart();
     ComPtr<ITMWPageObjectInstance> clone;
-    if (SUCCEEDED(hr)) hr = page->Clone(VARIANT_TRUE, clone.Put());
-    const double cloned = clock.Report("clone", hr);
-    std::printf("clone / (b) = %.2f (goal: within 1)\n", cloned / build);
+    const bench::StepTimes cloned = bench::TimeRuns(kRuns, [&] {
+        clone.Reset();
+        return page->Clone(VARIANT_TRUE, clone.Put());
+    });
+    bench::PrintStep("deep clone", cloned, kReportObjects, unit);
+    bench::PrintRatio("first clone / (b)", cloned.first / build.best, 1);
+    const bench::StepTimes compared =
+        bench::TimeRuns(kRuns, [&] { return clone ? Compare(page.Get(), clone.Get()) : E_FAIL; });
+    bench::PrintStep("compare with the clone", compared, kReportObjects, unit);
+    bench::PrintRatio("first compare / (b)", compared.first / build.best, 1);
+    if (compared.hr != S_OK) std::printf("the clone DIFFERS FROM the page\n");
+    ok = ok && SUCCEEDED(cloned.hr) && compared.hr == S_OK;
 
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    if (clone) hr = page->Equals(clone.Get(), &equal);
-    clock.Report("compare", SUCCEEDED(hr) && equal ? S_OK : E_FAIL);
+    bench::HostContext context;
+    std::vector<ComPtr<IXMLDOMDocument>> saveDocuments;
+    std::vector<ComPtr<IXMLDOMElement>> saveElements = NewElements(saveDocuments, kRuns);
+    int run = 0;
+    const bench::StepTimes saved =
+        bench::TimeRuns(kRuns, [&] { return Save(page.Get(), saveElements[size_t(run++)].Get(), context); });
+    bench::PrintStep("save to XML", saved, kReportObjects, unit);
+    if (FAILED(saved.hr)) return false;
+    ComPtr<IXMLDOMElement> element = saveElements[0];
 
+    // The DOM's own build of the same elements, attributes and texts, from plain data.
+    ComPtr<IXMLDOMNode> pageNode;
+    element->QueryInterface(IID_IXMLDOMNode, pageNode.PutVoid());
+    const bench::DomNode captured = bench::CaptureDom(pageNode.Get());
+    bench::DomCounts counts;
+    bench::WalkDom(pageNode.Get(), counts);
+    std::printf("saved document: %ld elements, %ld attributes, %ld texts (%.1f elements per report object)\n",
+                counts.elements, counts.attributes, counts.texts, double(counts.elements) / kReportObjects);
+    std::vector<ComPtr<IXMLDOMDocument>> buildDocuments;
+    std::vector<ComPtr<IXMLDOMElement>> buildElements = NewElements(buildDocuments, kRuns);
+    run = 0;
+    const bench::StepTimes domBuild = bench::TimeRuns(kRuns, [&] {
+        const size_t i = size_t(run++);
+        return bench::BuildDomInto(buildDocuments[i].Get(), buildElements[i].Get(), captured);
+    });
+    bench::PrintStep("DOM build, same nodes", domBuild, kReportObjects, unit);
+    bench::PrintRatio("save / DOM build", saved.best / domBuild.best, 1.3);
+
+    // The DOM's own parse of the saved text and its walk of every node.
+    comkit::Bstr xml;
+    saveDocuments[0]->get_xml(xml.Put());
+    std::vector<ComPtr<IXMLDOMDocument>> parsed(kRuns);
+    for (auto& document : parsed) {
+        document = bench::NewDocument();
+        if (document) document->put_preserveWhiteSpace(VARIANT_TRUE);
+    }
+    run = 0;
+    const bench::StepTimes parse = bench::TimeRuns(kRuns, [&] {
+        VARIANT_BOOL loaded = VARIANT_FALSE;
+        HRESULT result = parsed[size_t(run++)]->loadXML(xml.Get(), &loaded);
+        return FAILED(result) ? result : loaded ? S_OK : E_FAIL;
+    });
+    ComPtr<IXMLDOMElement> parsedRoot;
+    if (SUCCEEDED(parse.hr)) parsed[0]->get_documentElement(parsedRoot.Put());
+    const bench::StepTimes domWalk = bench::TimeRuns(kRuns, [&] {
+        bench::DomCounts walked;
+        ComPtr<IXMLDOMNode> root;
+        if (parsedRoot) parsedRoot->QueryInterface(IID_IXMLDOMNode, root.PutVoid());
+        if (root) bench::WalkDom(root.Get(), walked);
+        return walked.elements >= counts.elements ? S_OK : E_FAIL;
+    });
+    bench::PrintStep("DOM parse", parse, kReportObjects, unit);
+    bench::PrintStep("DOM walk", domWalk, kReportObjects, unit);
+
+    ComPtr<ITMWPageObjectInstance> loaded;
+    const bench::StepTimes load = bench::TimeRuns(kRuns, [&] {
+        loaded.Reset();
+        return Load(element.Get(), context, loaded);
+    });
+    bench::PrintStep("load from XML", load, kReportObjects, unit);
+    bench::PrintRatio("load / (DOM parse + walk)", load.best / (parse.best + domWalk.best), 2);
+    std::printf("  (load / DOM walk alone: %.2f)\n", load.best / domWalk.best);
+
+    hr = SUCCEEDED(load.hr) ? Compare(loaded.Get(), page.Get()) : load.hr;
+    std::printf("the loaded page %s the built one\n", hr == S_OK ? "equals" : "DIFFERS FROM");
+    if (SUCCEEDED(load.hr) && hr != S_OK) PrintFirstDifference(page.Get(), loaded.Get());
+    return ok && SUCCEEDED(load.hr) && hr == S_OK && SUCCEEDED(domBuild.hr) && SUCCEEDED(parse.hr);
+}
+
+// A page of 100,000 report objects, half of them pictures: built, deep-cloned three times with
+// every clone kept, each clone compared with the page, saved and loaded back.
+bool RunScale() {
+    const int sections = 1000, objects = sections * kObjectsPerSection;
+    const char* unit = "report object";
+    std::printf("scale case: %d report objects, %d of them pictures\n", objects, objects / 2);
+    PageStream stream = MakeStream(sections, -1, false);
+    VARIANT data = StreamVariant(stream);
+    ComPtr<ITMWPageObjectInstance> page;
+    const bench::StepTimes build = bench::TimeRuns(1, [&] { return BuildOnce(data, page); });
+    VariantClear(&data);
+    bench::PrintStep("scale: build", build, objects, unit);
+    if (FAILED(build.hr)) return PrintFailure("the build", build.hr), false;
+
+    std::vector<ComPtr<ITMWPageObjectInstance>> clones(3);
+    for (size_t i = 0; i < clones.size(); ++i) {
+        const bench::StepTimes cloned = bench::TimeRuns(1, [&] { return page->Clone(VARIANT_TRUE, clones[i].Put()); });
+        bench::PrintStep("scale: deep clone", cloned, objects, unit);
+        if (FAILED(cloned.hr)) return PrintFailure("a deep clone", cloned.hr), false;
+    }
+    for (const auto& clone : clones) {
+        const bench::StepTimes compared = bench::TimeRuns(1, [&] { return Compare(page.Get(), clone.Get()); });
+        bench::PrintStep("scale: compare", compared, objects, unit);
+        if (FAILED(compared.hr)) return PrintFailure("a compare", compared.hr), false;
+        if (compared.hr != S_OK) return std::printf("scale case FAILED: a clone differs from the page\n"), false;
+    }
     bench::HostContext context;
     ComPtr<IXMLDOMDocument> document;
     ComPtr<IXMLDOMElement> element = bench::NewElement(document);
-    ComPtr<ITPersistXml> persist;
-    if (page) page.As(persist);
-    hr = persist ? persist->SaveToXml(element.Get(), 1, &context) : E_FAIL;
-    clock.Report("save", hr);
+    const bench::StepTimes saved = bench::TimeRuns(1, [&] { return Save(page.Get(), element.Get(), context); });
+    bench::PrintStep("scale: save", saved, objects, unit);
+    if (FAILED(saved.hr)) return PrintFailure("the save", saved.hr), false;
+    ComPtr<ITMWPageObjectInstance> loaded;
+    const bench::StepTimes load = bench::TimeRuns(1, [&] { return Load(element.Get(), context, loaded); });
+    bench::PrintStep("scale: load", load, objects, unit);
+    if (FAILED(load.hr)) return PrintFailure("the load", load.hr), false;
+    const HRESULT hr = Compare(loaded.Get(), page.Get());
+    if (FAILED(hr)) return PrintFailure("the compare after the load", hr), false;
+    if (hr != S_OK) return std::printf("scale case FAILED: the loaded page differs from the built one\n"), false;
+    std::printf("scale case passed: built, cloned three times, compared equal, saved and loaded equal\n");
+    return true;
+}
 
-    comkit::ComObject<CPageObjectInstance>* created = nullptr;
-    comkit::ComObject<CPageObjectInstance>::Create(&created);
-    ComPtr<ITMWPageObjectInstance> loaded(created);
-    ComPtr<ITPersistXml> loadedPersist;
-    loaded.As(loadedPersist);
-    hr = loadedPersist->LoadFromXml(element.Get(), &context);
-    clock.Report("load", hr);
-
-    equal = VARIANT_FALSE;
-    if (page) hr = loaded->Equals(page.Get(), &equal);
-    std::printf("the loaded page %s the built one\n", SUCCEEDED(hr) && equal ? "equals" : "DIFFERS FROM");
-    if (page && !(SUCCEEDED(hr) && equal)) PrintFirstDifference(page.Get(), loaded.Get());
-    VariantClear(&data);
+int Run() {
+    bool ok = RunPage();
     PrintProfile();
-    return clock.Failed() || !equal ? 1 : 0;
+    ok = RunScale() && ok;
+    return ok ? 0 : 1;
 }
 
 }  // namespace

@@ -177,8 +177,7 @@ _com_error MakeComError(HRESULT hr, REFGUID) {
     return _com_error(hr);
 }
 
-void ThrowIfFailed(const wchar_t* file, int line, HRESULT hr) {
-    if (SUCCEEDED(hr)) return;
+void ThrowFailure(const wchar_t* file, int line, HRESULT hr) {
     ThrowWithLocation(file, line, MakeComError(hr, GUID_NULL));
 }
 

@@ -22,7 +22,12 @@ namespace vask {
 
 const LANGID kUserDefaultLanguage = 0x0400;
 
-void ThrowIfFailed(const wchar_t* file, int line, HRESULT hr);
+// Raises a failure code with its location and the thread's pending error object.
+[[noreturn]] void ThrowFailure(const wchar_t* file, int line, HRESULT hr);
+// Inline, so that the success path after every setter costs one test and no call.
+inline void ThrowIfFailed(const wchar_t* file, int line, HRESULT hr) {
+    if (__builtin_expect(FAILED(hr), 0)) ThrowFailure(file, line, hr);
+}
 // Takes the thread's pending error object for a failure code; throws nothing.
 _com_error MakeComError(HRESULT hr, REFGUID iid);
 [[noreturn]] void ThrowWithLocation(const wchar_t* file, int line, const _com_error& cause);

@@ -1,5 +1,6 @@
 #include "src/base/StringArena.h"
 
+#include <algorithm>
 #include <new>
 
 StringArena* StringArena::Create() { return new (std::nothrow) StringArena(); }
@@ -36,10 +37,23 @@ STDMETHODIMP_(ULONG) StringArena::Release() {
 }
 
 void* StringArena::Allocate(size_t bytes) {
-    for (Block* block : blocks_)
-        if (block->Remaining() >= bytes) return block->Take(bytes);
+    if (!blocks_.empty() && largestTail_[1] >= bytes) {
+        size_t node = 1;
+        while (node < leaves_) node = largestTail_[2 * node] >= bytes ? 2 * node : 2 * node + 1;
+        const size_t index = node - leaves_;
+        void* piece = blocks_[index]->Take(bytes);
+        UpdateTails(index);
+        return piece;
+    }
     if (bytes > (static_cast<size_t>(-1) >> 2)) return nullptr;
-    const size_t size = bytes < kBlockSize ? kBlockSize : 4 * bytes;
+    Block* block = AddBlock(bytes < kBlockSize ? kBlockSize : 4 * bytes);
+    if (!block) return nullptr;
+    void* piece = block->Take(bytes);
+    UpdateTails(blocks_.size() - 1);
+    return piece;
+}
+
+StringArena::Block* StringArena::AddBlock(size_t size) {
     Block* block = new (std::nothrow) Block();
     if (!block || !block->Init(size)) {
         delete block;
@@ -47,11 +61,28 @@ void* StringArena::Allocate(size_t bytes) {
     }
     try {
         blocks_.push_back(block);
+        if (blocks_.size() > leaves_) {
+            // A tree twice as wide, filled again from the blocks.
+            const size_t leaves = leaves_ ? 2 * leaves_ : 16;
+            std::vector<size_t> tree(2 * leaves, 0);
+            for (size_t i = 0; i < blocks_.size(); ++i) tree[leaves + i] = blocks_[i]->Remaining();
+            for (size_t node = leaves - 1; node >= 1; --node) tree[node] = std::max(tree[2 * node], tree[2 * node + 1]);
+            largestTail_.swap(tree);
+            leaves_ = leaves;
+        }
     } catch (const std::bad_alloc&) {
+        if (!blocks_.empty() && blocks_.back() == block) blocks_.pop_back();
         delete block;
         return nullptr;
     }
-    return block->Take(bytes);
+    return block;
+}
+
+void StringArena::UpdateTails(size_t index) {
+    size_t node = leaves_ + index;
+    largestTail_[node] = blocks_[index]->Remaining();
+    for (node /= 2; node >= 1; node /= 2)
+        largestTail_[node] = std::max(largestTail_[2 * node], largestTail_[2 * node + 1]);
 }
 
 HRESULT StringArena::KeepAlive(IUnknown* object) {

@@ -64,7 +64,17 @@ private:
     StringArena();
     ~StringArena();
 
+    // Appends a block of size bytes and enters it in the tree; null when no memory can be had.
+    Block* AddBlock(size_t size);
+    // Sets the tree's entries above block index to what the blocks now leave.
+    void UpdateTails(size_t index);
+
     volatile LONG refs_ = 1;
     std::vector<Block*> blocks_;
+    // The largest tail of each run of blocks, as a binary tree over the block list (root at 1,
+    // block i at leaves_ + i), so that the first fit is one walk down the tree, not a scan of
+    // every block: a long stream makes thousands of blocks.
+    std::vector<size_t> largestTail_;
+    size_t leaves_ = 0;
     std::vector<comkit::ComPtr<IUnknown>> kept_;
 };

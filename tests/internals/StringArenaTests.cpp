@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "comkit/ComPtr.h"
 #include "src/QLDObjectModel/SeqStringHelper.h"
@@ -51,6 +52,38 @@ TEST(StringArena, TakesBlocksOfTheirSizeAndServesEarlyTailsFirst) {
     EXPECT_EQ(238u, r.arena->BlockRemaining(0)) << "and consumes nothing";
     EXPECT_EQ(large + 10240, r.arena->Allocate(239)) << "too big for the first block's tail";
     EXPECT_EQ(2u, r.arena->BlockCount());
+}
+
+TEST(StringArena, ServesTheFirstTailThatFitsAmongManyBlocks) {
+    // 40 blocks whose tails grow from 40 to 79 bytes.
+    ArenaRef r;
+    const size_t kBlocks = 40;
+    std::vector<BYTE*> next;
+    for (size_t i = 0; i < kBlocks; ++i) {
+        BYTE* start = static_cast<BYTE*>(r.arena->Allocate(StringArena::kBlockSize - 40 - i));
+        ASSERT_NE(nullptr, start);
+        next.push_back(start + StringArena::kBlockSize - 40 - i);
+    }
+    ASSERT_EQ(kBlocks, r.arena->BlockCount());
+    struct Case {
+        const char* name;
+        size_t request;
+        size_t block;  // kBlocks: a new block
+    } cases[] = {
+        {"only the last tail fits", 79, 39},
+        {"a tail that fits exactly", 60, 20},
+        {"that tail is used up: the next one", 60, 21},
+        {"small: the first block", 1, 0},
+        {"nothing fits: a new block", 80, kBlocks},
+        {"the new block's tail is last in line", 100, kBlocks},
+    };
+    for (const Case& c : cases) {
+        BYTE* piece = static_cast<BYTE*>(r.arena->Allocate(c.request));
+        if (c.block == kBlocks && next.size() == kBlocks) next.push_back(piece);
+        EXPECT_EQ(next[c.block], piece) << c.name;
+        next[c.block] = piece + c.request;
+    }
+    EXPECT_EQ(kBlocks + 1, r.arena->BlockCount());
 }
 
 TEST(StringArena, KeepsObjectsAliveUntilItsLastReferenceGoes) {
