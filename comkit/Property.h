@@ -17,6 +17,12 @@ HRESULT GetValue(const T& value, T* out) {
     return S_OK;
 }
 
+// The automation truth values: true is VARIANT_TRUE (-1), never 1.
+inline VARIANT_BOOL ToVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+// A flag handed out as a VARIANT_BOOL.
+inline HRESULT GetFlag(bool value, VARIANT_BOOL* out) { return GetValue(ToVariantBool(value), out); }
+
 // A plain value stored as given.
 template <class T, class V>
 HRESULT SetValue(T& member, const V& value) {
@@ -66,6 +72,11 @@ public:
     const wchar_t* Current() const { return current_; }
     BSTR Owned() const { return owned_.Get(); }
 
+    // The dispatch getter: a new copy of the current value (null stays null).
+    HRESULT Copy(BSTR* out) const { return GetTextCopy(current_, out); }
+    // The raw getter: the current value itself.
+    HRESULT Lend(LPWSTR* out) const { return GetRawText(current_, out); }
+
     // The dispatch setter: the owned copy replaced (see ReplaceOwnedText), then current.
     HRESULT Set(const wchar_t* text) {
         HRESULT hr = ReplaceOwnedText(owned_, text);
@@ -73,7 +84,10 @@ public:
         return hr;
     }
     // The raw setter: the caller's text itself; the owned copy is left alone.
-    void Borrow(const wchar_t* text) { current_ = text; }
+    HRESULT Borrow(const wchar_t* text) {
+        current_ = text;
+        return S_OK;
+    }
     // Both null.
     void Clear() {
         current_ = nullptr;

@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDAdornment.h"
 
+#include "comkit/Property.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "comkit/ComPtr.h"
 #include "src/formatting/RuntimeBorder.h"
@@ -48,10 +49,10 @@ BOOL CQLDAdornment::CreateObject(ITMWRuntimeBorder** out) const {
     THROW_IF_FAILED(border->put_RightLineStyle(static_cast<QvLineStyleEnum>(rightLineStyle_)));
     THROW_IF_FAILED(border->put_TopLineStyle(static_cast<QvLineStyleEnum>(topLineStyle_)));
     THROW_IF_FAILED(border->put_BottomLineStyle(static_cast<QvLineStyleEnum>(bottomLineStyle_)));
-    THROW_IF_FAILED(border->put_HasDropShadow(dropShadow_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(border->put_HasDropShadow(comkit::ToVariantBool(dropShadow_)));
     THROW_IF_FAILED(border->put_BackgroundColor(backgroundColor_));
     THROW_IF_FAILED(border->put_BorderColor(borderColor_));
-    THROW_IF_FAILED(border->put_EnableTightHorizontal(tightHorizontal_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(border->put_EnableTightHorizontal(comkit::ToVariantBool(tightHorizontal_)));
     THROW_IF_FAILED(border->put_OverriddenInfo(static_cast<LONG>(overriddenInfo_)));
     *out = border.Detach();
     return TRUE;

@@ -2,15 +2,10 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "comkit/Property.h"
 #include "src/reportobjects/BoxObjectInstance.h"
 #include "src/QLDObjectModel/QLDAdornment.h"
 #include "src/QLDObjectModel/QLDRead.h"
-
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
 
 BOOL CQLDBoxObjectInstance::Read(CQLDFactory* factory, ITSLVReader* reader) {
     if (!CQLDLineObjectInstance::Read(factory, reader)) return FALSE;
@@ -32,10 +27,10 @@ BOOL CQLDBoxObjectInstance::CreateObject(ITMWBoxObjectInstance** out) const {
         THROW_IF_FAILED(box->put_FillColor(border->BackgroundColor()));
         THROW_IF_FAILED(box->put_CornerEllipseWidth(border->CornerEllipseWidth()));
         THROW_IF_FAILED(box->put_CornerEllipseHeight(border->CornerEllipseHeight()));
-        THROW_IF_FAILED(box->put_HasDropShadow(Flag(border->HasDropShadow())));
+        THROW_IF_FAILED(box->put_HasDropShadow(comkit::ToVariantBool(border->HasDropShadow())));
     }
-    THROW_IF_FAILED(box->put_TopClosed(Flag(topClosed_)));
-    THROW_IF_FAILED(box->put_BottomClosed(Flag(bottomClosed_)));
+    THROW_IF_FAILED(box->put_TopClosed(comkit::ToVariantBool(topClosed_)));
+    THROW_IF_FAILED(box->put_BottomClosed(comkit::ToVariantBool(bottomClosed_)));
     *out = box.Detach();
     return TRUE;
 }

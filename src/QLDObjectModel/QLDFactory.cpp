@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "comkit/Property.h"
 #include "lingtrove.h"
 #include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
@@ -272,9 +273,9 @@ HRESULT CQLDFactory::BuildPageObject(ITMWPageObjectInstance** out) {
                                          static_cast<QvPaperOrientationEnum>(printerInfo_->PaperOrientation()),
                                          static_cast<QvPaperSizeEnum>(printerInfo_->PaperSize()),
                                          printerInfo_->PaperWidth(), printerInfo_->PaperLength(),
-                                         printerInfo_->UseDefaultPrinter() ? VARIANT_TRUE : VARIANT_FALSE,
-                                         printerInfo_->UseDefaultPrinterSettings() ? VARIANT_TRUE : VARIANT_FALSE));
-    THROW_IF_FAILED(page->put_IsShowGroupTree(reportOptions_->ShowGroupTree() ? VARIANT_TRUE : VARIANT_FALSE));
+                                         comkit::ToVariantBool(printerInfo_->UseDefaultPrinter()),
+                                         comkit::ToVariantBool(printerInfo_->UseDefaultPrinterSettings())));
+    THROW_IF_FAILED(page->put_IsShowGroupTree(comkit::ToVariantBool(reportOptions_->ShowGroupTree())));
     THROW_IF_FAILED(AttachViewContextAndDebugInformation(page.Get()));
     // The page holds the arena now, and so do its view context and debug information.
     ReleaseArena();

@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDFieldObjectInstance.h"
 
+#include "comkit/Property.h"
 #include "src/reportobjects/FieldObjectInstance.h"
 #include "src/reportobjects/NumericFieldObjectInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
@@ -7,12 +8,6 @@
 #include "src/QLDObjectModel/QLDFieldObject.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/base/StringArena.h"
-
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
 
 CQLDFieldObjectInstance::CQLDFieldObjectInstance(MwObjectInstanceKindEnum kind) : CQLDReportObjectInstance(kind) {
     VariantInit(&rawValue_);
@@ -131,8 +126,8 @@ BOOL CQLDFieldObjectInstance::ApplyCommonProperties(ITMWReportObjectInstance* ob
     THROW_IF_FAILED(fieldEx->setFieldName(const_cast<LPWSTR>(definition->FieldName())));
     THROW_IF_FAILED(field->put_FieldType(static_cast<MwRuntimeFieldKindEnum>(definition->FieldType())));
     THROW_IF_FAILED(field->put_FieldValueType(static_cast<QbFieldValueTypeEnum>(definition->FieldValueType())));
-    THROW_IF_FAILED(field->put_IsConstantField(Flag(definition->IsConstantField())));
-    THROW_IF_FAILED(field->put_IsPrintTimeField(Flag(definition->IsPrintTimeField())));
+    THROW_IF_FAILED(field->put_IsConstantField(comkit::ToVariantBool(definition->IsConstantField())));
+    THROW_IF_FAILED(field->put_IsPrintTimeField(comkit::ToVariantBool(definition->IsPrintTimeField())));
     if (fontColor_ >= 0) {
         comkit::ComPtr<ITMWRuntimeFontColor> fontColor;
         THROW_IF_FAILED(factory_->GetFontColorObject(fontColor_, fontColor.Put()));
@@ -143,10 +138,10 @@ BOOL CQLDFieldObjectInstance::ApplyCommonProperties(ITMWReportObjectInstance* ob
         if (!fieldFormat_->CreateObject(format.Put())) return FALSE;
         THROW_IF_FAILED(field->put_FieldFormat(format.Get()));
     }
-    THROW_IF_FAILED(field->put_LeftAlignFixedLeft(Flag(leftAlignFixedLeft_)));
-    THROW_IF_FAILED(field->put_RightAlignFixedRight(Flag(rightAlignFixedRight_)));
-    THROW_IF_FAILED(field->put_AllowClipping(Flag(allowClipping_)));
-    THROW_IF_FAILED(field->put_FieldHasRawValue(Flag(hasRawValue_)));
+    THROW_IF_FAILED(field->put_LeftAlignFixedLeft(comkit::ToVariantBool(leftAlignFixedLeft_)));
+    THROW_IF_FAILED(field->put_RightAlignFixedRight(comkit::ToVariantBool(rightAlignFixedRight_)));
+    THROW_IF_FAILED(field->put_AllowClipping(comkit::ToVariantBool(allowClipping_)));
+    THROW_IF_FAILED(field->put_FieldHasRawValue(comkit::ToVariantBool(hasRawValue_)));
     THROW_IF_FAILED(fieldEx->setFieldStrings(fieldStrings_));
     // The object takes a copy: the record stays as it was, so a page record built twice gives equal pages.
     THROW_IF_FAILED(field->put_RawData(rawValue_));

@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDFlashObjectInstance.h"
 
+#include "comkit/Property.h"
 #include "src/reportobjects/FlashObjectInstance.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDFlashObject.h"
@@ -71,7 +72,7 @@ BOOL CQLDFlashObjectInstance::CreateObject(ITMWReportObjectInstance** out) {
     const bool embedded = static_cast<const CQLDFlashObject*>(definition_)->IsEmbedded();
     comkit::ComPtr<ITMWFlashObjectInstance> flash;
     THROW_IF_FAILED(object->QueryInterface(IID_ITMWFlashObjectInstance, flash.PutVoid()));
-    THROW_IF_FAILED(flash->put_IsEmbedded(embedded ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(flash->put_IsEmbedded(comkit::ToVariantBool(embedded)));
     if (embedded) {
         CQLDImage* movie = nullptr;
         if (!report_ || !report_->GetFlashImage(imageId_, &movie)) return FALSE;

@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDGridLabel.h"
 
+#include "comkit/Property.h"
 #include "src/reportobjects/grid/GridLabelInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"
 
@@ -30,6 +31,6 @@ HRESULT CQLDGridLabel::Build(POINT origin, ITMWGridAreaInstance* object) const {
     THROW_IF_FAILED(label->put_EndRowNumber(endRow_));
     THROW_IF_FAILED(label->put_StartColumnNumber(startColumn_));
     THROW_IF_FAILED(label->put_EndColumnNumber(endColumn_));
-    THROW_IF_FAILED(label->put_HasText(hasText_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(label->put_HasText(comkit::ToVariantBool(hasText_)));
     return S_OK;
 }

@@ -1,14 +1,9 @@
 #include "src/QLDObjectModel/QLDGridRow.h"
 
+#include "comkit/Property.h"
 #include "src/reportobjects/grid/GridColumnInstance.h"
 #include "src/reportobjects/grid/GridRowInstance.h"
 #include "src/QLDObjectModel/QLDRead.h"
-
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
 
 BOOL CQLDGridRow::Read(ITSLVReader* reader) {
     if (!CQLDGridArea::Read(reader)) return FALSE;
@@ -30,7 +25,7 @@ HRESULT CQLDGridRow::Build(POINT origin, ITMWGridAreaInstance* object) const {
     THROW_IF_FAILED(CQLDGridArea::Build(origin, object));
     comkit::ComPtr<ITMWGridRowInstance> row;
     THROW_IF_FAILED(object->QueryInterface(IID_ITMWGridRowInstance, row.PutVoid()));
-    THROW_IF_FAILED(row->put_IsGrandTotalRow(Flag(grandTotal_)));
+    THROW_IF_FAILED(row->put_IsGrandTotalRow(comkit::ToVariantBool(grandTotal_)));
     THROW_IF_FAILED(row->put_RowNumber(number_));
     return S_OK;
 }
@@ -43,7 +38,7 @@ HRESULT CQLDGridColumn::Build(POINT origin, ITMWGridAreaInstance* object) const 
     THROW_IF_FAILED(CQLDGridArea::Build(origin, object));
     comkit::ComPtr<ITMWGridColumnInstance> column;
     THROW_IF_FAILED(object->QueryInterface(IID_ITMWGridColumnInstance, column.PutVoid()));
-    THROW_IF_FAILED(column->put_IsGrandTotalColumn(Flag(grandTotal_)));
+    THROW_IF_FAILED(column->put_IsGrandTotalColumn(comkit::ToVariantBool(grandTotal_)));
     THROW_IF_FAILED(column->put_ColumnNumber(number_));
     return S_OK;
 }

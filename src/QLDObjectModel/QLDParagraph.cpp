@@ -1,6 +1,7 @@
 #include "src/QLDObjectModel/QLDParagraph.h"
 
 #include "comkit/ComPtr.h"
+#include "comkit/Property.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/formatting/RuntimeIndentAndSpacingFormat.h"
 #include "src/formatting/RuntimeParagraph.h"
@@ -62,7 +63,7 @@ BOOL CQLDParagraph::CreateObject(ITMWRuntimeParagraph** out) const {
         if (!record->CreateObject(tabStop.Put())) return FALSE;
         THROW_IF_FAILED(tabStops->Add(tabStop.Get()));
     }
-    THROW_IF_FAILED(paragraph->put_RightToLeftReading(rightToLeft_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(paragraph->put_RightToLeftReading(comkit::ToVariantBool(rightToLeft_)));
     *out = paragraph.Detach();
     return TRUE;
 }

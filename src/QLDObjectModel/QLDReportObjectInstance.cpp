@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDReportObjectInstance.h"
 
+#include "comkit/Property.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDObjectFormat.h"
 #include "src/QLDObjectModel/QLDRead.h"
@@ -11,8 +12,6 @@
 namespace {
 
 const USHORT kReportPartBookmarkTag = 107;
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 }  // namespace
 
@@ -95,9 +94,9 @@ BOOL CQLDReportObjectInstance::ApplyCommonProperties(ITMWReportObjectInstance* o
     THROW_IF_FAILED(object->put_OffsetY(y_));
     THROW_IF_FAILED(object->put_Width(width_));
     THROW_IF_FAILED(object->put_Height(height_));
-    THROW_IF_FAILED(object->put_Visible(Flag(visible_)));
-    THROW_IF_FAILED(object->put_SplitAtTop(Flag(splitAtTop_)));
-    THROW_IF_FAILED(object->put_SplitAtBottom(Flag(splitAtBottom_)));
+    THROW_IF_FAILED(object->put_Visible(comkit::ToVariantBool(visible_)));
+    THROW_IF_FAILED(object->put_SplitAtTop(comkit::ToVariantBool(splitAtTop_)));
+    THROW_IF_FAILED(object->put_SplitAtBottom(comkit::ToVariantBool(splitAtBottom_)));
     THROW_IF_FAILED(object->put_ContentHeight(contentHeight_));
     comkit::ComPtr<ITMWReportObjectInstanceEx> ex;
     THROW_IF_FAILED(object->QueryInterface(IID_ITMWReportObjectInstanceEx, ex.PutVoid()));
@@ -117,8 +116,8 @@ BOOL CQLDReportObjectInstance::ApplyCommonProperties(ITMWReportObjectInstance* o
         THROW_IF_FAILED(object->put_Rotation(static_cast<QvTextRotationAngleEnum>(objectFormat_->RotationCode())));
         THROW_IF_FAILED(object->put_OverriddenInfo(static_cast<LONG>(objectFormat_->OverriddenInfo())));
     }
-    THROW_IF_FAILED(object->put_HasBookmark(Flag(hasBookmark_)));
-    THROW_IF_FAILED(object->put_HasPartsDrilldown(Flag(hasPartsDrilldown_)));
+    THROW_IF_FAILED(object->put_HasBookmark(comkit::ToVariantBool(hasBookmark_)));
+    THROW_IF_FAILED(object->put_HasPartsDrilldown(comkit::ToVariantBool(hasPartsDrilldown_)));
     if (bookmark_) {
         comkit::ComPtr<ITMWReportPartBookmark> bookmark;
         if (!bookmark_->CreateObject(bookmark.Put())) return FALSE;

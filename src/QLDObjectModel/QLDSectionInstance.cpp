@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDSectionInstance.h"
 
+#include "comkit/Property.h"
 #include "src/QLDObjectModel/QLDFactory.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDReport.h"
@@ -111,7 +112,7 @@ BOOL CQLDSectionInstance::CreateObject(ITMWSectionInstance** out) const {
     THROW_IF_FAILED(section->put_Height(height_));
     THROW_IF_FAILED(section->put_BackgroundColor(backgroundColor_));
     THROW_IF_FAILED(section->put_Kind(static_cast<QvAreaSectionKindEnum>(kind_)));
-    THROW_IF_FAILED(section->put_EnableUnderlaySection(underlay_ ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(section->put_EnableUnderlaySection(comkit::ToVariantBool(underlay_)));
     // The section's report objects carry its group's name and data context.
     const wchar_t* dataContext = nullptr;
     LPWSTR groupName = nullptr;

@@ -1,5 +1,6 @@
 #include "src/QLDObjectModel/QLDTextObjectInstance.h"
 
+#include "comkit/Property.h"
 #include "src/QLDObjectModel/QLDFieldObject.h"
 #include "src/QLDObjectModel/QLDRead.h"
 #include "src/QLDObjectModel/QLDTextObject.h"
@@ -65,7 +66,7 @@ void CQLDTextObjectInstance::ApplyFieldDefinition(ITMWReportObjectInstance* obje
     THROW_IF_FAILED(fieldEx->setFieldName(const_cast<LPWSTR>(definition->FieldName())));
     THROW_IF_FAILED(field->put_FieldType(static_cast<MwRuntimeFieldKindEnum>(definition->FieldType())));
     THROW_IF_FAILED(field->put_FieldValueType(static_cast<QbFieldValueTypeEnum>(definition->FieldValueType())));
-    THROW_IF_FAILED(field->put_IsConstantField(definition->IsConstantField() ? VARIANT_TRUE : VARIANT_FALSE));
+    THROW_IF_FAILED(field->put_IsConstantField(comkit::ToVariantBool(definition->IsConstantField())));
 }
 
 BOOL CQLDTextObjectInstance::CreateObject(ITMWReportObjectInstance** out) {

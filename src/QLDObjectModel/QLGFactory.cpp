@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comkit/Property.h"
 #include "src/base/ActivationScope.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
@@ -37,8 +38,6 @@ const wchar_t kNoRoot[] = L"a group node comes before the tree header";
 const wchar_t kNoParent[] = L"a group's parent has not been read";
 const wchar_t kNoPathSpace[] = L"a group's path cannot be stored";
 const wchar_t kNoHierarchyParent[] = L"a group's level in the hierarchy has no group above it to hang under";
-
-VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 }  // namespace
 
@@ -82,7 +81,7 @@ STDMETHODIMP CQLGFactory::GetGroupTree(VARIANT qlgData, ITMWGroupTree** ppGroupT
             vask::ThrowComError(0, E_FAIL, text.c_str(), VASK_FILE, __LINE__, nullptr);
         }
         THROW_IF_FAILED(tree->put_TreeRoot(root.Get()));
-        THROW_IF_FAILED(tree->put_IsHierarchicalTree(AsVariantBool(treeIsHierarchical_ == 1)));
+        THROW_IF_FAILED(tree->put_IsHierarchicalTree(comkit::ToVariantBool(treeIsHierarchical_ == 1)));
         ClearParseState();
         *ppGroupTree = tree.Detach();
         return S_OK;
@@ -227,9 +226,9 @@ BOOL CQLGFactory::ReadGroupNode() {
         LONG unused = 0;
         QLD_READ(reader_->ReadLong(&unused, &missing));
     }
-    THROW_IF_FAILED(node->put_IsVisible(AsVariantBool(IsLevelVisible(length))));
-    THROW_IF_FAILED(node->put_IsNewQueryNeededForChildren(AsVariantBool(newQueryNeeded_ == 1)));
-    THROW_IF_FAILED(node->put_IsHierarchicalGroup(AsVariantBool(hierarchicalGroup_ == 1)));
+    THROW_IF_FAILED(node->put_IsVisible(comkit::ToVariantBool(IsLevelVisible(length))));
+    THROW_IF_FAILED(node->put_IsNewQueryNeededForChildren(comkit::ToVariantBool(newQueryNeeded_ == 1)));
+    THROW_IF_FAILED(node->put_IsHierarchicalGroup(comkit::ToVariantBool(hierarchicalGroup_ == 1)));
 
     // The node lands at its position, with placeholders for the siblings not read yet; a
     // parent that already has more children gets it appended.

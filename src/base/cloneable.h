@@ -7,6 +7,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Object.h"
+#include "comkit/Property.h"
 #include "src/base/ActivationScope.h"
 #include "src/base/nestingguard.h"
 #include "vask_util/ta_error.h"
@@ -94,7 +95,7 @@ public:
     CopyCompare& Bool(bool mine, Getter get, Setter put) {
         if (Done()) return *this;
         if (mode_ == kCopy) {
-            hr_ = (other_->*put)(mine ? VARIANT_TRUE : VARIANT_FALSE);
+            hr_ = (other_->*put)(comkit::ToVariantBool(mine));
         } else {
             VARIANT_BOOL theirs = VARIANT_FALSE;
             hr_ = (other_->*get)(&theirs);

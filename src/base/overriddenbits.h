@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "comkit/Property.h"
 #include "vellumark.h"
 
 struct OverriddenBit {
@@ -22,6 +23,6 @@ HRESULT GetPropertyOverridden(LONG overriddenInfo, const OverriddenBit (&bits)[N
     for (const OverriddenBit& entry : bits) {
         if (entry.property == property) bit = entry.bit;
     }
-    *out = (overriddenInfo & bit) ? VARIANT_TRUE : VARIANT_FALSE;
+    *out = comkit::ToVariantBool((overriddenInfo & bit) != 0);
     return S_OK;
 }

@@ -4,22 +4,15 @@
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "src/base/overriddenbits.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
+using comkit::GetFlag;
 using comkit::GetValue;
 using comkit::SetValue;
 
 const comkit::InterfaceEntry* const CRuntimeBorder::kInterfaces =
     InterfaceTable<CRuntimeBorder, ITMWRuntimeBorder, comkit::Via<IDispatch, ITMWRuntimeBorder>, ITPersistXml,
                    ISupportErrorInfo, ITMWObject>::kEntries;
-
-namespace {
-HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
-}  // namespace
 
 STDMETHODIMP CRuntimeBorder::get_LeftLineStyle(QvLineStyleEnum* pVal) { return GetValue(leftLineStyle_, pVal); }
 STDMETHODIMP CRuntimeBorder::put_LeftLineStyle(QvLineStyleEnum newVal) { return SetValue(leftLineStyle_, newVal); }
@@ -57,54 +50,32 @@ STDMETHODIMP CRuntimeBorder::IsPropertyOverridden(MwOverriddenPropertyEnum Prope
     return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
 }
 
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CRuntimeBorder::Walk(V& v) {
+    using I = ITMWRuntimeBorder;
+    const _xml_util::CEnumXmlTag* styles = _xml_util::CLineStyleEnumTagMap::Instance();
+    v.Long(L"OverriddenInfo", overriddenInfo_, &I::get_OverriddenInfo, &I::put_OverriddenInfo);
+    v.Enum(L"LeftLineStyle", leftLineStyle_, styles, &I::get_LeftLineStyle, &I::put_LeftLineStyle);
+    v.Enum(L"RightLineStyle", rightLineStyle_, styles, &I::get_RightLineStyle, &I::put_RightLineStyle);
+    v.Enum(L"TopLineStyle", topLineStyle_, styles, &I::get_TopLineStyle, &I::put_TopLineStyle);
+    v.Enum(L"BottomLineStyle", bottomLineStyle_, styles, &I::get_BottomLineStyle, &I::put_BottomLineStyle);
+    v.Color(L"BackgroundColor", backgroundColor_, &I::get_BackgroundColor, &I::put_BackgroundColor);
+    v.Color(L"BorderColor", borderColor_, &I::get_BorderColor, &I::put_BorderColor);
+    v.Bool(L"HasDropShadow", hasDropShadow_, &I::get_HasDropShadow, &I::put_HasDropShadow);
+    v.Bool(L"EnableTightHorizontal", enableTightHorizontal_, &I::get_EnableTightHorizontal,
+           &I::put_EnableTightHorizontal);
+}
+
 HRESULT CRuntimeBorder::CopyOrCompare(ITMWRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                       CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWRuntimeBorder;
-    return CopyCompare<I>(other, deep, result, mode)
-        .Value(overriddenInfo_, &I::get_OverriddenInfo, &I::put_OverriddenInfo)
-        .Value(leftLineStyle_, &I::get_LeftLineStyle, &I::put_LeftLineStyle)
-        .Value(rightLineStyle_, &I::get_RightLineStyle, &I::put_RightLineStyle)
-        .Value(topLineStyle_, &I::get_TopLineStyle, &I::put_TopLineStyle)
-        .Value(bottomLineStyle_, &I::get_BottomLineStyle, &I::put_BottomLineStyle)
-        .Value(backgroundColor_, &I::get_BackgroundColor, &I::put_BackgroundColor)
-        .Value(borderColor_, &I::get_BorderColor, &I::put_BorderColor)
-        .Bool(hasDropShadow_, &I::get_HasDropShadow, &I::put_HasDropShadow)
-        .Bool(enableTightHorizontal_, &I::get_EnableTightHorizontal, &I::put_EnableTightHorizontal)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CRuntimeBorder::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    using formatting_xml::ReadTag;
-    using formatting_xml::WriteTag;
-    using Styles = CLineStyleEnumTagMap;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteLongElement(element, L"OverriddenInfo", overriddenInfo_);
-        WriteTag<Styles>(element, L"LeftLineStyle", leftLineStyle_, context);
-        WriteTag<Styles>(element, L"RightLineStyle", rightLineStyle_, context);
-        WriteTag<Styles>(element, L"TopLineStyle", topLineStyle_, context);
-        WriteTag<Styles>(element, L"BottomLineStyle", bottomLineStyle_, context);
-        WriteLongElement(element, L"BackgroundColor", static_cast<LONG>(backgroundColor_));
-        WriteLongElement(element, L"BorderColor", static_cast<LONG>(borderColor_));
-        WriteBoolElement(element, L"HasDropShadow", hasDropShadow_);
-        WriteBoolElement(element, L"EnableTightHorizontal", enableTightHorizontal_);
-        return;
-    }
-    ReadLongElement(element, L"OverriddenInfo", &overriddenInfo_);
-    ReadTag<Styles>(element, L"LeftLineStyle", &leftLineStyle_);
-    ReadTag<Styles>(element, L"RightLineStyle", &rightLineStyle_);
-    ReadTag<Styles>(element, L"TopLineStyle", &topLineStyle_);
-    ReadTag<Styles>(element, L"BottomLineStyle", &bottomLineStyle_);
-    LONG color = 0;
-    ReadLongElement(element, L"BackgroundColor", &color);
-    backgroundColor_ = static_cast<OLE_COLOR>(color);
-    ReadLongElement(element, L"BorderColor", &color);
-    borderColor_ = static_cast<OLE_COLOR>(color);
-    ReadBoolElement(element, L"HasDropShadow", &hasDropShadow_);
-    ReadBoolElement(element, L"EnableTightHorizontal", &enableTightHorizontal_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeBorder, comkit::Creator<CRuntimeBorder>)

@@ -45,6 +45,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     QvLineStyleEnum leftLineStyle_ = qvLineStyleNoLine;
     QvLineStyleEnum rightLineStyle_ = qvLineStyleNoLine;
     QvLineStyleEnum topLineStyle_ = qvLineStyleNoLine;

@@ -9,6 +9,7 @@
 #include "src/base/InterfaceTable.h"
 
 using comkit::GetValue;
+using comkit::GetFlag;
 using comkit::SetValue;
 
 namespace {
@@ -17,12 +18,6 @@ namespace {
 const wchar_t kJapaneseFace[] = L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF";
 const SHORT kJapaneseCharset = SHIFTJIS_CHARSET;
 const SHORT kBoldWeight = FW_BOLD;
-
-HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "src/base/overriddenbits.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -27,32 +27,24 @@ STDMETHODIMP CRuntimeFontColor::IsPropertyOverridden(MwOverriddenPropertyEnum Pr
     return GetPropertyOverridden(overriddenInfo_, kBits, Property, pvbOverridden);
 }
 
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CRuntimeFontColor::Walk(V& v) {
+    using I = ITMWRuntimeFontColor;
+    v.Long(L"OverriddenInfo", overriddenInfo_, &I::get_OverriddenInfo, &I::put_OverriddenInfo);
+    v.Color(L"Color", color_, &I::get_Color, &I::put_Color);
+    v.Object(L"Font", font_, &I::get_Font, &I::put_Font);
+}
+
 HRESULT CRuntimeFontColor::CopyOrCompare(ITMWRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                          CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWRuntimeFontColor;
-    return CopyCompare<I>(other, deep, result, mode)
-        .Value(overriddenInfo_, &I::get_OverriddenInfo, &I::put_OverriddenInfo)
-        .Value(color_, &I::get_Color, &I::put_Color)
-        .Object(font_.Get(), &I::get_Font, &I::put_Font)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CRuntimeFontColor::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteLongElement(element, L"OverriddenInfo", overriddenInfo_);
-        WriteLongElement(element, L"Color", static_cast<LONG>(color_));
-        formatting_xml::WriteChild(element, L"Font", font_.Get(), context);
-        return;
-    }
-    ReadLongElement(element, L"OverriddenInfo", &overriddenInfo_);
-    LONG color = 0;
-    ReadLongElement(element, L"Color", &color);
-    color_ = static_cast<OLE_COLOR>(color);
-    formatting_xml::ReadChild(element, L"Font", font_, context);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeFontColor, comkit::Creator<CRuntimeFontColor>)

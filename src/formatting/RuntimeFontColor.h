@@ -33,6 +33,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     comkit::ComPtr<ITMWFont> font_;
     OLE_COLOR color_ = 0;
     LONG overriddenInfo_ = 0;

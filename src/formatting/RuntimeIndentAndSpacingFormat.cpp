@@ -3,7 +3,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -28,38 +28,28 @@ STDMETHODIMP CTMWIndentAndSpacingFormat::put_LineSpacingType(QvLineSpacingTypeEn
 STDMETHODIMP CTMWIndentAndSpacingFormat::get_LineSpacing(double* pVal) { return GetValue(lineSpacing_, pVal); }
 STDMETHODIMP CTMWIndentAndSpacingFormat::put_LineSpacing(double newVal) { return SetValue(lineSpacing_, newVal); }
 
-// Line spacings compare as doubles, so a NaN equals nothing.
+// One list for copy, compare and XML, in the saved order; line spacings compare as doubles,
+// so a NaN equals nothing.
+template <class V>
+void CTMWIndentAndSpacingFormat::Walk(V& v) {
+    using I = ITMWIndentAndSpacingFormat;
+    v.Long(L"FirstLineIndent", firstLineIndent_, &I::get_FirstLineIndent, &I::put_FirstLineIndent);
+    v.Long(L"LeftIndent", leftIndent_, &I::get_LeftIndent, &I::put_LeftIndent);
+    v.Long(L"RightIndent", rightIndent_, &I::get_RightIndent, &I::put_RightIndent);
+    v.Enum(L"LineSpacingType", lineSpacingType_, _xml_util::CLineSpacingTypeEnumTagMap::Instance(),
+           &I::get_LineSpacingType, &I::put_LineSpacingType);
+    v.Double(L"LineSpacing", lineSpacing_, &I::get_LineSpacing, &I::put_LineSpacing);
+}
+
 HRESULT CTMWIndentAndSpacingFormat::CopyOrCompare(ITMWIndentAndSpacingFormat* other, VARIANT_BOOL deep,
                                                   VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWIndentAndSpacingFormat;
-    return CopyCompare<I>(other, deep, result, mode)
-        .Value(firstLineIndent_, &I::get_FirstLineIndent, &I::put_FirstLineIndent)
-        .Value(leftIndent_, &I::get_LeftIndent, &I::put_LeftIndent)
-        .Value(rightIndent_, &I::get_RightIndent, &I::put_RightIndent)
-        .Value(lineSpacingType_, &I::get_LineSpacingType, &I::put_LineSpacingType)
-        .Value(lineSpacing_, &I::get_LineSpacing, &I::put_LineSpacing)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CTMWIndentAndSpacingFormat::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    using Types = CLineSpacingTypeEnumTagMap;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteIntElement(element, L"FirstLineIndent", firstLineIndent_);
-        WriteIntElement(element, L"LeftIndent", leftIndent_);
-        WriteIntElement(element, L"RightIndent", rightIndent_);
-        formatting_xml::WriteTag<Types>(element, L"LineSpacingType", lineSpacingType_, context);
-        WriteDoubleElement(element, L"LineSpacing", lineSpacing_);
-        return;
-    }
-    ReadLongElement(element, L"FirstLineIndent", &firstLineIndent_);
-    ReadLongElement(element, L"LeftIndent", &leftIndent_);
-    ReadLongElement(element, L"RightIndent", &rightIndent_);
-    formatting_xml::ReadTag<Types>(element, L"LineSpacingType", &lineSpacingType_);
-    ReadDoubleElement(element, L"LineSpacing", &lineSpacing_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeIndentAndSpacingFormat, comkit::Creator<CTMWIndentAndSpacingFormat>)

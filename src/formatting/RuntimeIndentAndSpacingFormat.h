@@ -36,6 +36,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     LONG firstLineIndent_ = 0;
     LONG leftIndent_ = 0;
     LONG rightIndent_ = 0;

@@ -6,7 +6,7 @@
 #include "src/formatting/RuntimeTabStops.h"
 #include "src/formatting/TextLines.h"
 #include "src/base/lazychild.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetObject;
@@ -51,10 +51,27 @@ STDMETHODIMP CRuntimeParagraph::get_TabStops(ITMWTabStops** pVal) {
 STDMETHODIMP CRuntimeParagraph::put_TabStops(ITMWTabStops* newVal) { return SetObject(tabStops_, newVal); }
 
 STDMETHODIMP CRuntimeParagraph::get_RightToLeftReading(VARIANT_BOOL* pVal) {
-    return GetValue<VARIANT_BOOL>(rightToLeftReading_ ? VARIANT_TRUE : VARIANT_FALSE, pVal);
+    return comkit::GetFlag(rightToLeftReading_, pVal);
 }
 STDMETHODIMP CRuntimeParagraph::put_RightToLeftReading(VARIANT_BOOL newVal) {
     return SetValue(rightToLeftReading_, newVal != 0);
+}
+
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CRuntimeParagraph::Walk(V& v) {
+    using I = ITMWRuntimeParagraph;
+    v.Bool(L"RightToLeftReading", rightToLeftReading_, &I::get_RightToLeftReading, &I::put_RightToLeftReading);
+    v.Enum(L"HorizontalAlignment", horizontalAlignment_, _xml_util::CAlignmentEnumTagMap::Instance(),
+           &I::get_HorizontalAlignment, &I::put_HorizontalAlignment);
+    v.MadeOnDemand(
+        L"TabStops", tabStops_, [this](ITMWTabStops** out) { return get_TabStops(out); }, &I::get_TabStops,
+        &I::put_TabStops);
+    v.MadeOnDemand(
+        L"TextLines", textLines_, [this](ITMWTextLines** out) { return get_TextLines(out); }, &I::get_TextLines,
+        &I::put_TextLines);
+    v.Object(L"IndentAndSpacingFormat", indentAndSpacingFormat_, &I::get_IndentAndSpacingFormat,
+             &I::put_IndentAndSpacingFormat);
 }
 
 // A compare makes both paragraphs' collections where they are missing; a copy makes none.
@@ -62,41 +79,12 @@ HRESULT CRuntimeParagraph::CopyOrCompare(ITMWRuntimeParagraph* other, VARIANT_BO
                                          CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWRuntimeParagraph;
-    comkit::ComPtr<ITMWTabStops> tabStops = tabStops_;
-    comkit::ComPtr<ITMWTextLines> textLines = textLines_;
-    auto steps = CopyCompare<I>(other, deep, result, mode);
-    steps.Bool(rightToLeftReading_, &I::get_RightToLeftReading, &I::put_RightToLeftReading)
-        .Value(horizontalAlignment_, &I::get_HorizontalAlignment, &I::put_HorizontalAlignment);
-    if (steps.Done()) return steps.Result();
-    if (mode == kCompare && FAILED(hr = get_TabStops(tabStops.Put()))) return hr;
-    steps.Object(tabStops.Get(), &I::get_TabStops, &I::put_TabStops);
-    if (steps.Done()) return steps.Result();
-    if (mode == kCompare && FAILED(hr = get_TextLines(textLines.Put()))) return hr;
-    return steps.Object(textLines.Get(), &I::get_TextLines, &I::put_TextLines)
-        .Object(indentAndSpacingFormat_.Get(), &I::get_IndentAndSpacingFormat, &I::put_IndentAndSpacingFormat)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 // The held children are saved as they are: a save makes no collection.
 void CRuntimeParagraph::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    using formatting_xml::ReadChild;
-    using formatting_xml::WriteChild;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteBoolElement(element, L"RightToLeftReading", rightToLeftReading_);
-        formatting_xml::WriteTag<CAlignmentEnumTagMap>(element, L"HorizontalAlignment", horizontalAlignment_, context);
-        WriteChild(element, L"TabStops", tabStops_.Get(), context);
-        WriteChild(element, L"TextLines", textLines_.Get(), context);
-        WriteChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_.Get(), context);
-        return;
-    }
-    ReadBoolElement(element, L"RightToLeftReading", &rightToLeftReading_);
-    formatting_xml::ReadTag<CAlignmentEnumTagMap>(element, L"HorizontalAlignment", &horizontalAlignment_);
-    ReadChild(element, L"TabStops", tabStops_, context);
-    ReadChild(element, L"TextLines", textLines_, context);
-    ReadChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_, context);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeParagraph, comkit::Creator<CRuntimeParagraph>)

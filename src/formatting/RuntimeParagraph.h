@@ -36,6 +36,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     QvAlignmentEnum horizontalAlignment_ = qvAlignmentDefault;
     bool rightToLeftReading_ = false;
     // Released in the reverse order: the format, the lines, the tab stops.

@@ -1,5 +1,6 @@
 #include "src/formatting/RuntimeParagraphTextElement.h"
 
+#include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "vask_util/variantutil.h"
@@ -53,7 +54,7 @@ STDMETHODIMP CRuntimeParagraphTextElement::put_CharacterSpacing(LONG newVal) {
     return SetValue(characterSpacing_, newVal);
 }
 STDMETHODIMP CRuntimeParagraphTextElement::get_RightToLeftReading(VARIANT_BOOL* pVal) {
-    return GetValue<VARIANT_BOOL>(rightToLeftReading_ ? VARIANT_TRUE : VARIANT_FALSE, pVal);
+    return comkit::GetFlag(rightToLeftReading_, pVal);
 }
 STDMETHODIMP CRuntimeParagraphTextElement::put_RightToLeftReading(VARIANT_BOOL newVal) {
     return SetValue(rightToLeftReading_, newVal != 0);

@@ -5,7 +5,7 @@
 #include "src/base/InterfaceTable.h"
 #include "src/formatting/RuntimeIndentAndSpacingFormat.h"
 #include "src/base/lazychild.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -35,7 +35,24 @@ STDMETHODIMP CTMWStringFieldFormat::put_ReadingOrder(QvReadingOrderEnum newVal) 
 }
 STDMETHODIMP CTMWStringFieldFormat::get_EnableWordWrap(VARIANT_BOOL* pVal) { return GetValue(enableWordWrap_, pVal); }
 STDMETHODIMP CTMWStringFieldFormat::put_EnableWordWrap(VARIANT_BOOL newVal) {
-    return SetValue(enableWordWrap_, newVal ? VARIANT_TRUE : VARIANT_FALSE);
+    return SetValue(enableWordWrap_, comkit::ToVariantBool(newVal != 0));
+}
+
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CTMWStringFieldFormat::Walk(V& v) {
+    using I = ITMWStringFieldFormat;
+    v.Long(L"MaxNumberOfLines", maxNumberOfLines_, &I::get_MaxNumberOfLines, &I::put_MaxNumberOfLines);
+    v.Long(L"CharacterSpacing", characterSpacing_, &I::get_CharacterSpacing, &I::put_CharacterSpacing);
+    v.Enum(L"TextFormat", textFormat_, _xml_util::CTextFormatEnumTagMap::Instance(), &I::get_TextFormat,
+           &I::put_TextFormat);
+    v.MadeOnDemand(
+        L"IndentAndSpacingFormat", indentAndSpacingFormat_,
+        [this](ITMWIndentAndSpacingFormat** out) { return get_IndentAndSpacingFormat(out); },
+        &I::get_IndentAndSpacingFormat, &I::put_IndentAndSpacingFormat);
+    v.Enum(L"ReadingOrder", readingOrder_, _xml_util::CReadingOrderEnumTagMap::Instance(), &I::get_ReadingOrder,
+           &I::put_ReadingOrder);
+    v.Flag(L"EnableWordWrap", enableWordWrap_, &I::get_EnableWordWrap, &I::put_EnableWordWrap);
 }
 
 // A compare gives both formats a default indent-and-spacing format where they have none; a
@@ -44,43 +61,11 @@ HRESULT CTMWStringFieldFormat::CopyOrCompare(ITMWStringFieldFormat* other, VARIA
                                              CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWStringFieldFormat;
-    comkit::ComPtr<ITMWIndentAndSpacingFormat> format = indentAndSpacingFormat_;
-    auto steps = CopyCompare<I>(other, deep, result, mode);
-    steps.Value(maxNumberOfLines_, &I::get_MaxNumberOfLines, &I::put_MaxNumberOfLines)
-        .Value(characterSpacing_, &I::get_CharacterSpacing, &I::put_CharacterSpacing)
-        .Value(textFormat_, &I::get_TextFormat, &I::put_TextFormat);
-    if (steps.Done()) return steps.Result();
-    if (mode == kCompare) {
-        hr = get_IndentAndSpacingFormat(format.Put());
-        if (FAILED(hr)) return hr;
-    }
-    return steps.Object(format.Get(), &I::get_IndentAndSpacingFormat, &I::put_IndentAndSpacingFormat)
-        .Value(readingOrder_, &I::get_ReadingOrder, &I::put_ReadingOrder)
-        .Bool(enableWordWrap_ != VARIANT_FALSE, &I::get_EnableWordWrap, &I::put_EnableWordWrap)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CTMWStringFieldFormat::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    using formatting_xml::ReadTag;
-    using formatting_xml::WriteTag;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteIntElement(element, L"MaxNumberOfLines", maxNumberOfLines_);
-        WriteIntElement(element, L"CharacterSpacing", characterSpacing_);
-        WriteTag<CTextFormatEnumTagMap>(element, L"TextFormat", textFormat_, context);
-        formatting_xml::WriteChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_.Get(), context);
-        WriteTag<CReadingOrderEnumTagMap>(element, L"ReadingOrder", readingOrder_, context);
-        WriteBoolElement(element, L"EnableWordWrap", enableWordWrap_ != VARIANT_FALSE);
-        return;
-    }
-    ReadLongElement(element, L"MaxNumberOfLines", &maxNumberOfLines_);
-    ReadLongElement(element, L"CharacterSpacing", &characterSpacing_);
-    ReadTag<CTextFormatEnumTagMap>(element, L"TextFormat", &textFormat_);
-    formatting_xml::ReadChild(element, L"IndentAndSpacingFormat", indentAndSpacingFormat_, context);
-    ReadTag<CReadingOrderEnumTagMap>(element, L"ReadingOrder", &readingOrder_);
-    formatting_xml::ReadFlag(element, L"EnableWordWrap", &enableWordWrap_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeStringFieldFormat, comkit::Creator<CTMWStringFieldFormat>)

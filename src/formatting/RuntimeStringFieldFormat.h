@@ -38,6 +38,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     comkit::ComPtr<ITMWIndentAndSpacingFormat> indentAndSpacingFormat_;
     LONG characterSpacing_ = 0;
     LONG maxNumberOfLines_ = 0;

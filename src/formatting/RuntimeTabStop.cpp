@@ -3,7 +3,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -17,27 +17,24 @@ STDMETHODIMP CRuntimeTabStop::put_XOffset(LONG newVal) { return SetValue(xOffset
 STDMETHODIMP CRuntimeTabStop::get_Alignment(QvAlignmentEnum* pVal) { return GetValue(alignment_, pVal); }
 STDMETHODIMP CRuntimeTabStop::put_Alignment(QvAlignmentEnum newVal) { return SetValue(alignment_, newVal); }
 
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CRuntimeTabStop::Walk(V& v) {
+    using I = ITMWTabStop;
+    v.Enum(L"Alignment", alignment_, _xml_util::CAlignmentEnumTagMap::Instance(), &I::get_Alignment,
+           &I::put_Alignment);
+    v.Long(L"XOffset", xOffset_, &I::get_XOffset, &I::put_XOffset);
+}
+
 HRESULT CRuntimeTabStop::CopyOrCompare(ITMWTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                        CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWTabStop;
-    return CopyCompare<I>(other, deep, result, mode)
-        .Value(alignment_, &I::get_Alignment, &I::put_Alignment)
-        .Value(xOffset_, &I::get_XOffset, &I::put_XOffset)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CRuntimeTabStop::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        formatting_xml::WriteTag<CAlignmentEnumTagMap>(element, L"Alignment", alignment_, context);
-        WriteLongElement(element, L"XOffset", xOffset_);
-        return;
-    }
-    formatting_xml::ReadTag<CAlignmentEnumTagMap>(element, L"Alignment", &alignment_);
-    ReadLongElement(element, L"XOffset", &xOffset_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeTabStop, comkit::Creator<CRuntimeTabStop>)

@@ -26,6 +26,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     LONG xOffset_ = 0;
     QvAlignmentEnum alignment_ = qvAlignmentDefault;
 };

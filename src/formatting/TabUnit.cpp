@@ -5,7 +5,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -50,18 +50,23 @@ STDMETHODIMP CTabUnit::put_VisualToLogical(VARIANT) { return E_NOTIMPL; }
 STDMETHODIMP CTabUnit::get_ParagraphElements(ITMWRuntimeParagraphElements**) { return E_NOTIMPL; }
 STDMETHODIMP CTabUnit::put_ParagraphElements(ITMWRuntimeParagraphElements*) { return E_NOTIMPL; }
 
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CTabUnit::Walk(V& v) {
+    using I = ITMWTabUnit;
+    v.Long(L"Position", position_, &I::get_Position, &I::put_Position);
+    v.Long(L"AlignRunIndex", alignRunIndex_, &I::get_AlignRunIndex, &I::put_AlignRunIndex);
+    v.Long(L"AlignCharIndex", alignCharIndex_, &I::get_AlignCharIndex, &I::put_AlignCharIndex);
+    v.Long(L"RunCount", runCount_, &I::get_RunCount, &I::put_RunCount);
+    v.Enum(L"Alignment", alignment_, _xml_util::CAlignmentEnumTagMap::Instance(), &I::get_Alignment,
+           &I::put_Alignment);
+}
+
 // A copy shares the source's runs, order and owner, so that a cloned page keeps its text.
 HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWTabUnit;
-    hr = CopyCompare<I>(other, deep, result, mode)
-             .Value(position_, &I::get_Position, &I::put_Position)
-             .Value(alignRunIndex_, &I::get_AlignRunIndex, &I::put_AlignRunIndex)
-             .Value(alignCharIndex_, &I::get_AlignCharIndex, &I::put_AlignCharIndex)
-             .Value(runCount_, &I::get_RunCount, &I::put_RunCount)
-             .Value(alignment_, &I::get_Alignment, &I::put_Alignment)
-             .Result();
+    hr = CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
     if (FAILED(hr) || mode == kCompare) return hr;
     comkit::ComPtr<ITMWTabUnitEx> target;
     if (FAILED(other->QueryInterface(IID_ITMWTabUnitEx, target.PutVoid()))) return S_OK;
@@ -70,22 +75,7 @@ HRESULT CTabUnit::CopyOrCompare(ITMWTabUnit* other, VARIANT_BOOL deep, VARIANT_B
 
 // Neither the runs nor the order are saved; a loaded tab unit keeps what it had.
 void CTabUnit::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    using Alignments = CAlignmentEnumTagMap;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteLongElement(element, L"Position", position_);
-        WriteLongElement(element, L"AlignRunIndex", alignRunIndex_);
-        WriteLongElement(element, L"AlignCharIndex", alignCharIndex_);
-        WriteLongElement(element, L"RunCount", runCount_);
-        formatting_xml::WriteTag<Alignments>(element, L"Alignment", alignment_, context);
-        return;
-    }
-    ReadLongElement(element, L"Position", &position_);
-    ReadLongElement(element, L"AlignRunIndex", &alignRunIndex_);
-    ReadLongElement(element, L"AlignCharIndex", &alignCharIndex_);
-    ReadLongElement(element, L"RunCount", &runCount_);
-    formatting_xml::ReadTag<Alignments>(element, L"Alignment", &alignment_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(TabUnit, comkit::Creator<CTabUnit>)

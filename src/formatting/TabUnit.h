@@ -48,6 +48,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     QvAlignmentEnum alignment_ = qvAlignmentDefault;
     LONG position_ = 0;
     LONG alignRunIndex_ = 0;

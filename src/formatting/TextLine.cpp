@@ -5,7 +5,7 @@
 #include "src/base/InterfaceTable.h"
 #include "src/formatting/TabUnits.h"
 #include "src/base/lazychild.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::SetValue;
@@ -46,21 +46,21 @@ STDMETHODIMP CTextLine::put_TabUnits(ITMWTabUnits* newVal) {
     return comkit::SetObject(tabUnits_, newVal);
 }
 
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CTextLine::Walk(V& v) {
+    using I = ITMWTextLine;
+    v.MadeOnDemand(
+        L"TabUnits", tabUnits_, [this](ITMWTabUnits** out) { return get_TabUnits(out); }, &I::get_TabUnits,
+        &I::put_TabUnits);
+    v.Long(L"BaseLine", baseLine_, &I::get_BaseLine, &I::put_BaseLine);
+}
+
 // A copy shares the source's runs and their owner, so that a cloned page keeps its text.
 HRESULT CTextLine::CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWTextLine;
-    comkit::ComPtr<ITMWTabUnits> tabUnits = tabUnits_;
-    if (mode == kCompare) {
-        tabUnits.Reset();
-        hr = get_TabUnits(tabUnits.Put());
-        if (FAILED(hr)) return hr;
-    }
-    hr = CopyCompare<I>(other, deep, result, mode)
-             .Object(tabUnits.Get(), &I::get_TabUnits, &I::put_TabUnits)
-             .Value(baseLine_, &I::get_BaseLine, &I::put_BaseLine)
-             .Result();
+    hr = CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
     if (FAILED(hr) || mode == kCompare) return hr;
     comkit::ComPtr<ITMWTextLineEx> target;
     if (FAILED(other->QueryInterface(IID_ITMWTextLineEx, target.PutVoid()))) return S_OK;
@@ -69,15 +69,7 @@ HRESULT CTextLine::CopyOrCompare(ITMWTextLine* other, VARIANT_BOOL deep, VARIANT
 
 // The runs are not saved; a loaded line keeps the runs it had.
 void CTextLine::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        formatting_xml::WriteChild(element, L"TabUnits", tabUnits_.Get(), context);
-        WriteLongElement(element, L"BaseLine", baseLine_);
-        return;
-    }
-    formatting_xml::ReadChild(element, L"TabUnits", tabUnits_, context);
-    ReadLongElement(element, L"BaseLine", &baseLine_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(TextLine, comkit::Creator<CTextLine>)

@@ -39,6 +39,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     LONG baseLine_ = 0;
     _MWParagraphElement* runs_ = nullptr;
     RunOwner runOwner_;

@@ -5,7 +5,7 @@
 #include "comkit/Dispatch.h"
 #include "comkit/Property.h"
 #include "src/base/cloneable.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 #include "vellumark.h"
 
 template <class T, MwRuntimeParagraphElementKindEnum Kind, class Main>
@@ -19,25 +19,22 @@ public:
 protected:
     // The common properties, in order; the other element must already be of class Main.
     HRESULT CopyOrCompareElement(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
-        return CopyCompare<Main>(other, deep, result, mode)
-            .Value(kind_, &Main::get_Kind, &Main::put_Kind)
-            .Object(fontColor_.Get(), &Main::get_FontColor, &Main::put_FontColor)
-            .Result();
+        return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { WalkElement(v); });
     }
 
     void SerializeElement(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-        using Kinds = _xml_util::CRuntimeParagraphElementKindEnumTagMap;
-        if (!load) {
-            _xml_util::WriteVersion(element, context, L"2");
-            formatting_xml::WriteTag<Kinds>(element, L"Kind", kind_, context);
-            formatting_xml::WriteChild(element, L"FontColor", fontColor_.Get(), context);
-            return;
-        }
-        formatting_xml::ReadTag<Kinds>(element, L"Kind", &kind_);
-        formatting_xml::ReadChild(element, L"FontColor", fontColor_, context);
+        SerializeByWalk(element, load, context, [this](auto& v) { WalkElement(v); });
     }
 
 private:
+    // One list for copy, compare and XML, in the saved order.
+    template <class V>
+    void WalkElement(V& v) {
+        v.Enum(L"Kind", kind_, _xml_util::CRuntimeParagraphElementKindEnumTagMap::Instance(), &Main::get_Kind,
+               &Main::put_Kind);
+        v.Object(L"FontColor", fontColor_, &Main::get_FontColor, &Main::put_FontColor);
+    }
+
     MwRuntimeParagraphElementKindEnum kind_ = Kind;
     comkit::ComPtr<ITMWRuntimeFontColor> fontColor_;
 };

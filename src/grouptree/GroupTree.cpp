@@ -10,7 +10,7 @@
 #include "src/grouptree/GroupTreeNode.h"
 #include "src/base/nestingguard.h"
 #include "src/xml/XmlUtil.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
@@ -215,27 +215,23 @@ HRESULT CGroupTree::MakeSubtree(ITMWGroupTreeNode* found, ITMWGroupTree** tree) 
 }
 
 // The view context, debug information and arena are neither copied nor compared.
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CGroupTree::Walk(V& v) {
+    using I = ITMWGroupTree;
+    v.Flag(L"IsHierarchicalTree", isHierarchical_, &I::get_IsHierarchicalTree, &I::put_IsHierarchicalTree);
+    v.Object(L"TreeRoot", root_, &I::get_TreeRoot, &I::put_TreeRoot);
+}
+
 HRESULT CGroupTree::CopyOrCompare(ITMWGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                   CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWGroupTree;
-    return CopyCompare<I>(other, deep, result, mode)
-        .Bool(isHierarchical_ != VARIANT_FALSE, &I::get_IsHierarchicalTree, &I::put_IsHierarchicalTree)
-        .Object(root_.Get(), &I::get_TreeRoot, &I::put_TreeRoot)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CGroupTree::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        WriteBoolElement(element, L"IsHierarchicalTree", isHierarchical_ != VARIANT_FALSE);
-        formatting_xml::WriteChild(element, L"TreeRoot", root_.Get(), context);
-        return;
-    }
-    formatting_xml::ReadFlag(element, L"IsHierarchicalTree", &isHierarchical_);
-    formatting_xml::ReadChild(element, L"TreeRoot", root_, context);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(GroupTree, comkit::Creator<CGroupTree>)

@@ -57,6 +57,9 @@ public:
     HRESULT MakeSubtree(ITMWGroupTreeNode* found, ITMWGroupTree** tree);
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     VARIANT_BOOL isHierarchical_ = VARIANT_FALSE;
     comkit::ComPtr<ITMWGroupTreeNode> root_;
 };

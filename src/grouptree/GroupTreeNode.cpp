@@ -8,7 +8,7 @@
 #include "src/grouptree/GroupPath.h"
 #include "src/grouptree/GroupTreeNodeID.h"
 #include "src/xml/XmlUtil.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
@@ -150,14 +150,14 @@ STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT path, VARIANT_BOOL* pEqual) {
         if (entries.empty()) return E_FAIL;
         const bool equal =
             RawPathEquals(path_, pathEntries_, level_, entries.data(), static_cast<ULONG>(entries.size()));
-        *pEqual = equal ? VARIANT_TRUE : VARIANT_FALSE;
+        *pEqual = comkit::ToVariantBool(equal);
         return S_OK;
     });
 }
 
 STDMETHODIMP CGroupTreeNode::IsEqualByName(BSTR GroupName, VARIANT_BOOL* pEqual) {
     if (!pEqual) return E_POINTER;
-    *pEqual = EqualIgnoringAsciiCase(name_.Current(), GroupName) ? VARIANT_TRUE : VARIANT_FALSE;
+    *pEqual = comkit::ToVariantBool(EqualIgnoringAsciiCase(name_.Current(), GroupName));
     return S_OK;
 }
 
@@ -202,50 +202,33 @@ STDMETHODIMP CGroupTreeNode::AddSubgroup(ITMWGroupTreeNode* pSubgroupNode) {
 }
 
 // Level, raw path and GroupPath are neither copied nor compared: a copy has no place in a tree.
+// One list for copy, compare and XML, in the saved order.
+template <class V>
+void CGroupTreeNode::Walk(V& v) {
+    using I = ITMWGroupTreeNode;
+    v.String(L"GroupName", name_, &I::get_GroupName, &I::put_GroupName);
+    v.Flag(L"IsVisible", visible_, &I::get_IsVisible, &I::put_IsVisible);
+    v.Long(L"NumberOfChildren", numberOfChildren_, &I::get_NumberOfChildren, &I::put_NumberOfChildren);
+    v.Object(L"SubGroupNodes", children_, &I::get_SubGroupNodes, &I::put_SubGroupNodes);
+    v.Flag(L"IsHierarchicalGroup", hierarchical_, &I::get_IsHierarchicalGroup, &I::put_IsHierarchicalGroup);
+    v.Flag(L"IsNewQueryNeededForChildren", newQueryNeeded_, &I::get_IsNewQueryNeededForChildren,
+           &I::put_IsNewQueryNeededForChildren);
+    v.Long(L"LevelInHierarchy", levelInHierarchy_, &I::get_LevelInHierarchy, &I::put_LevelInHierarchy);
+    v.Flag(L"IsNodeExpanded", expanded_, &I::get_IsNodeExpanded, &I::put_IsNodeExpanded);
+    v.Flag(L"IsDrillDownNode", drillDown_, &I::get_IsDrillDownNode, &I::put_IsDrillDownNode);
+}
+
 HRESULT CGroupTreeNode::CopyOrCompare(ITMWGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                       CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWGroupTreeNode;
-    return CopyCompare<I>(other, deep, result, mode)
-        .String(name_.Current(), &I::get_GroupName, &I::put_GroupName)
-        .Bool(visible_ != VARIANT_FALSE, &I::get_IsVisible, &I::put_IsVisible)
-        .Value(numberOfChildren_, &I::get_NumberOfChildren, &I::put_NumberOfChildren)
-        .Object(children_.Get(), &I::get_SubGroupNodes, &I::put_SubGroupNodes)
-        .Bool(hierarchical_ != VARIANT_FALSE, &I::get_IsHierarchicalGroup, &I::put_IsHierarchicalGroup)
-        .Bool(newQueryNeeded_ != VARIANT_FALSE, &I::get_IsNewQueryNeededForChildren,
-              &I::put_IsNewQueryNeededForChildren)
-        .Value(levelInHierarchy_, &I::get_LevelInHierarchy, &I::put_LevelInHierarchy)
-        .Bool(expanded_ != VARIANT_FALSE, &I::get_IsNodeExpanded, &I::put_IsNodeExpanded)
-        .Bool(drillDown_ != VARIANT_FALSE, &I::get_IsDrillDownNode, &I::put_IsDrillDownNode)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
+// The name is saved from an owned copy made first, since the current one may be borrowed.
 void CGroupTreeNode::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    using formatting_xml::ReadFlag;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        formatting_xml::WriteOwnedText(element, L"GroupName", name_, context);
-        WriteBoolElement(element, L"IsVisible", visible_ != VARIANT_FALSE);
-        WriteLongElement(element, L"NumberOfChildren", numberOfChildren_);
-        formatting_xml::WriteChild(element, L"SubGroupNodes", children_.Get(), context);
-        WriteBoolElement(element, L"IsHierarchicalGroup", hierarchical_ != VARIANT_FALSE);
-        WriteBoolElement(element, L"IsNewQueryNeededForChildren", newQueryNeeded_ != VARIANT_FALSE);
-        WriteLongElement(element, L"LevelInHierarchy", levelInHierarchy_);
-        WriteBoolElement(element, L"IsNodeExpanded", expanded_ != VARIANT_FALSE);
-        WriteBoolElement(element, L"IsDrillDownNode", drillDown_ != VARIANT_FALSE);
-        return;
-    }
-    formatting_xml::ReadOwnedText(element, L"GroupName", name_);
-    ReadFlag(element, L"IsVisible", &visible_);
-    ReadLongElement(element, L"NumberOfChildren", &numberOfChildren_);
-    formatting_xml::ReadChild(element, L"SubGroupNodes", children_, context);
-    ReadFlag(element, L"IsHierarchicalGroup", &hierarchical_);
-    ReadFlag(element, L"IsNewQueryNeededForChildren", &newQueryNeeded_);
-    ReadLongElement(element, L"LevelInHierarchy", &levelInHierarchy_);
-    ReadFlag(element, L"IsNodeExpanded", &expanded_);
-    ReadFlag(element, L"IsDrillDownNode", &drillDown_);
+    if (!load) THROW_IF_FAILED(name_.SyncOwned());
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(GroupTreeNode, comkit::Creator<CGroupTreeNode>)

@@ -76,6 +76,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     // The child collection, or a raised E_FAIL when the node has none.
     ITMWGroupTreeNodes* Children();
 

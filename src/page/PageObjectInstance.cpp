@@ -13,6 +13,7 @@
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
+using comkit::GetFlag;
 using comkit::GetValue;
 using comkit::SetObject;
 using comkit::SetValue;
@@ -25,12 +26,6 @@ const comkit::InterfaceEntry* const CPageObjectInstance::kInterfaces =
                    ITMWObject>::kEntries;
 
 namespace {
-
-HRESULT GetFlag(bool flag, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = flag ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
 
 HRESULT SetFlag(bool& flag, VARIANT_BOOL value) {
     flag = value != VARIANT_FALSE;

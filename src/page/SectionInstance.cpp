@@ -12,6 +12,7 @@
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
+using comkit::GetFlag;
 using comkit::GetRawText;
 using comkit::GetTextCopy;
 using comkit::GetValue;
@@ -25,16 +26,6 @@ using formatting_xml::WriteOwnedText;
 const comkit::InterfaceEntry* const CSectionInstance::kInterfaces =
     InterfaceTable<CSectionInstance, ITMWSectionInstance, ITMWSectionInstanceEx,
                    comkit::Via<IDispatch, ITMWSectionInstance>, ITPersistXml, ISupportErrorInfo, ITMWObject>::kEntries;
-
-namespace {
-
-HRESULT GetFlag(bool flag, VARIANT_BOOL* out) {
-    if (!out) return E_POINTER;
-    *out = flag ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
-
-}  // namespace
 
 STDMETHODIMP CSectionInstance::get_OffsetInPageX(LONG* pVal) { return GetValue(offsetInPageX_, pVal); }
 STDMETHODIMP CSectionInstance::put_OffsetInPageX(LONG newVal) { return SetValue(offsetInPageX_, newVal); }

@@ -65,7 +65,7 @@ STDMETHODIMP CSubreportContext::MatchSubreport(ITMWSubreportContext* context, VA
         }
         const bool matches = groupsMatch && NamesMatch(name_.Get(), otherName.Get()) && otherIndex == index_ &&
                              otherPage == pageNumber_;
-        *pMatched = matches ? VARIANT_TRUE : VARIANT_FALSE;
+        *pMatched = comkit::ToVariantBool(matches);
         return S_OK;
     });
 }

@@ -29,7 +29,7 @@ void CBlobFieldObjectInstance::SerializeLayer(IXMLDOMElement* element, bool load
     SerializeOverLayers(
         element, load, context, [&](bool loading) { SerializeImageXml(element, loading, context); },
         [&](auto& walk) {
-            if (!load) fieldName_.RefreshOwned();
+            if (!load) formatting_xml::RefreshOwned(fieldName_);
             WalkBlob(walk);
         });
 }

@@ -17,16 +17,16 @@ STDMETHODIMP COnDemandSubreportObjectInstance::put_OnDemandSubreportIndex(LONG n
     return comkit::SetValue(index_, newVal);
 }
 STDMETHODIMP COnDemandSubreportObjectInstance::get_OnDemandSubreportDisplayString(BSTR* pVal) {
-    return displayString_.Get(pVal);
+    return displayString_.Copy(pVal);
 }
 STDMETHODIMP COnDemandSubreportObjectInstance::put_OnDemandSubreportDisplayString(BSTR newVal) {
-    return displayString_.Put(newVal);
+    return formatting_xml::SetReported(displayString_, newVal);
 }
 STDMETHODIMP COnDemandSubreportObjectInstance::getOnDemandSubreportDisplayString(LPWSTR* pVal) {
-    return displayString_.GetRaw(pVal);
+    return displayString_.Lend(pVal);
 }
 STDMETHODIMP COnDemandSubreportObjectInstance::setOnDemandSubreportDisplayString(LPWSTR newVal) {
-    return displayString_.SetRaw(newVal);
+    return displayString_.Borrow(newVal);
 }
 
 HRESULT COnDemandSubreportObjectInstance::CopyOrCompareLayer(ITMWOnDemandSubreportObjectInstance* other,
@@ -47,7 +47,7 @@ void COnDemandSubreportObjectInstance::SerializeLayer(IXMLDOMElement* element, b
         WalkOnDemand(walk);
         return;
     }
-    displayString_.RefreshOwned();
+    formatting_xml::RefreshOwned(displayString_);
     SerializeSubreportBaseXml(element, false, context);
     XmlSaveWalk walk(element, context);
     WalkOnDemand(walk);

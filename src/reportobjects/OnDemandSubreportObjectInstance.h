@@ -5,7 +5,7 @@
 
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
 #include "src/reportobjects/itmwsubreportobjectinstancebaseimpl.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/TypeNames.h"
 
 class COnDemandSubreportObjectInstance
@@ -37,6 +37,6 @@ private:
     template <class V>
     void WalkOnDemand(V& v);
 
-    ReportObjectString displayString_;
+    comkit::OwnedText displayString_;
     LONG index_ = 0;
 };

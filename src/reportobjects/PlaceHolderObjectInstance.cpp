@@ -22,12 +22,12 @@ STDMETHODIMP CPlaceHolderObjectInstance::get_Width(LONG* pVal) { return GetValue
 STDMETHODIMP CPlaceHolderObjectInstance::put_Width(LONG newVal) { return SetValue(width_, newVal); }
 STDMETHODIMP CPlaceHolderObjectInstance::get_Height(LONG* pVal) { return GetValue(height_, pVal); }
 STDMETHODIMP CPlaceHolderObjectInstance::put_Height(LONG newVal) { return SetValue(height_, newVal); }
-STDMETHODIMP CPlaceHolderObjectInstance::get_ToolTipText(BSTR* pVal) { return toolTipText_.Get(pVal); }
-STDMETHODIMP CPlaceHolderObjectInstance::put_ToolTipText(BSTR newVal) { return toolTipText_.Put(newVal); }
+STDMETHODIMP CPlaceHolderObjectInstance::get_ToolTipText(BSTR* pVal) { return toolTipText_.Copy(pVal); }
+STDMETHODIMP CPlaceHolderObjectInstance::put_ToolTipText(BSTR newVal) { return formatting_xml::SetReported(toolTipText_, newVal); }
 
 // The reader's text is kept as given, not copied; its owner outlives the placeholder.
-STDMETHODIMP CPlaceHolderObjectInstance::getToolTipText(LPWSTR* pVal) { return toolTipText_.GetRaw(pVal); }
-STDMETHODIMP CPlaceHolderObjectInstance::setToolTipText(LPWSTR newVal) { return toolTipText_.SetRaw(newVal); }
+STDMETHODIMP CPlaceHolderObjectInstance::getToolTipText(LPWSTR* pVal) { return toolTipText_.Lend(pVal); }
+STDMETHODIMP CPlaceHolderObjectInstance::setToolTipText(LPWSTR newVal) { return toolTipText_.Borrow(newVal); }
 
 // The other object is used as it was passed: an object that is not a placeholder arrives null.
 HRESULT CPlaceHolderObjectInstance::CopyOrCompare(ITMWPlaceHolderObjectInstance* other, VARIANT_BOOL deep,
@@ -52,16 +52,16 @@ void CPlaceHolderObjectInstance::Serialize(IXMLDOMElement* element, bool load, I
         ReadNumberElement(element, L"OffsetY", &offsetY_);
         ReadNumberElement(element, L"Width", &width_);
         ReadNumberElement(element, L"Height", &height_);
-        toolTipText_.Load(element, L"ToolTipText");
+        formatting_xml::ReadOwnedText(element, L"ToolTipText", toolTipText_);
         return;
     }
     _xml_util::WriteVersion(element, context, L"2");
-    toolTipText_.RefreshOwned();
+    formatting_xml::RefreshOwned(toolTipText_);
     WriteNumberElement(element, L"OffsetX", offsetX_);
     WriteNumberElement(element, L"OffsetY", offsetY_);
     WriteNumberElement(element, L"Width", width_);
     WriteNumberElement(element, L"Height", height_);
-    toolTipText_.Save(element, L"ToolTipText", context);
+    formatting_xml::WriteOwned(element, L"ToolTipText", toolTipText_, context);
 }
 
 VELLUMARK_CLASS_CREATOR(PlaceHolderObjectInstance, comkit::NoAggregationCreator<CPlaceHolderObjectInstance>)

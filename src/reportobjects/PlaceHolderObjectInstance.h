@@ -9,7 +9,7 @@
 #include "comkit/Object.h"
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/itxmlserializableimpl.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -53,5 +53,5 @@ private:
     LONG offsetY_ = 0;
     LONG width_ = 0;
     LONG height_ = 0;
-    ReportObjectString toolTipText_;
+    comkit::OwnedText toolTipText_;
 };

@@ -16,6 +16,7 @@
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/shapes/plainproperties.h"
+#include "src/xml/EnumElements.h"
 #include "src/xml/TypeNames.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
@@ -83,7 +84,6 @@ protected:
             ReadBSTRElement(element, L"StyleSheetName", &styleSheetName_);
             return;
         }
-        WriteVersion(element, context, L"2");
         WriteNumberElement(element, L"StartX", startX_);
         WriteNumberElement(element, L"StartY", startY_);
         WriteNumberElement(element, L"EndX", endX_);

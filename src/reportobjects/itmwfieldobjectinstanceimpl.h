@@ -12,10 +12,11 @@
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
+#include "src/reportobjects/fieldproperties.h"
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
 #include "src/base/ActivationScope.h"
 #include "src/base/objecttext.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
@@ -48,29 +49,16 @@ private:
 };
 
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
-class ITMWFieldObjectInstanceImpl : public ITMWReportObjectInstanceImpl<T, Kind, Main>,
-                                    public ITMWFieldObjectInstanceEx,
-                                    public IMWFieldStringsTarget {
+class ITMWFieldObjectInstanceImpl
+    : public FieldProperties<ITMWReportObjectInstanceImpl<T, Kind, Main>, ITMWFieldObjectInstance,
+                             ITMWFieldObjectInstanceEx>,
+      public IMWFieldStringsTarget {
     using Record = ITMWReportObjectInstanceImpl<T, Kind, Main>;
 
 public:
     ~ITMWFieldObjectInstanceImpl() { VariantClear(&rawData_); }
 
-    // ITMWFieldObjectInstance
-    STDMETHODIMP get_FieldName(BSTR* pVal) override { return fieldName_.Get(pVal); }
-    STDMETHODIMP put_FieldName(BSTR newVal) override { return fieldName_.Put(newVal); }
-    STDMETHODIMP get_FieldType(MwRuntimeFieldKindEnum* pVal) override { return comkit::GetValue(fieldType_, pVal); }
-    STDMETHODIMP put_FieldType(MwRuntimeFieldKindEnum newVal) override { return comkit::SetValue(fieldType_, newVal); }
-    STDMETHODIMP get_FieldValueType(QbFieldValueTypeEnum* pVal) override {
-        return comkit::GetValue(fieldValueType_, pVal);
-    }
-    STDMETHODIMP put_FieldValueType(QbFieldValueTypeEnum newVal) override {
-        return comkit::SetValue(fieldValueType_, newVal);
-    }
-    STDMETHODIMP get_IsConstantField(VARIANT_BOOL* pVal) override { return Record::GetBool(isConstantField_, pVal); }
-    STDMETHODIMP put_IsConstantField(VARIANT_BOOL newVal) override {
-        return Record::SetValue(isConstantField_, newVal != 0);
-    }
+    // ITMWFieldObjectInstance (the name, kinds and constancy come from FieldProperties)
     STDMETHODIMP get_IsPrintTimeField(VARIANT_BOOL* pVal) override {
         return Record::GetBool(isPrintTimeField_, pVal);
     }
@@ -121,8 +109,6 @@ public:
     }
 
     // ITMWFieldObjectInstanceEx
-    STDMETHODIMP getFieldName(LPWSTR* pVal) override { return fieldName_.GetRaw(pVal); }
-    STDMETHODIMP setFieldName(LPWSTR newVal) override { return fieldName_.SetRaw(newVal); }
     STDMETHODIMP getFieldStrings(_MWStringListNode** pVal) override { return comkit::GetValue(list_, pVal); }
     STDMETHODIMP setFieldStrings(_MWStringListNode* newVal) override { return comkit::SetValue(list_, newVal); }
 
@@ -148,9 +134,6 @@ public:
     HRESULT GetObjectTextPointer(LPWSTR* pText) override {
         return text_.Point(pText, VASK_FILE, __LINE__, [this](TextBuffer& text) { AppendFieldStrings(text); });
     }
-    STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
-        return FieldCanBeDrillDown(fieldType_, pvbCanBeDrillDown);
-    }
 
     // The layer's part of the class routine: the record first, then the field properties.
     // Both objects' collections are built here when missing, so that a copy hands over what
@@ -172,11 +155,10 @@ public:
             this->SerializeRecord(element, true, context);
             XmlLoadWalk walk(element, context);
             WalkField(walk);
-            fieldName_.PointAtOwned();
+            this->fieldName_.PointAtOwned();
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
-        fieldName_.RefreshOwned();
+        formatting_xml::RefreshOwned(this->fieldName_);
         EnsureFieldStrings();
         this->SerializeRecord(element, false, context);
         XmlSaveWalk walk(element, context);
@@ -200,18 +182,15 @@ private:
         v.Object(L"FieldFormat", fieldFormat_, &I::get_FieldFormat, &I::put_FieldFormat);
         v.HandedObject(L"FieldStrings", fieldStrings_, &I::get_FieldStrings, &HandFieldStrings);
         v.Variant(L"RawData", rawData_, &I::get_RawData, &I::put_RawData);
-        v.String(L"FieldName", fieldName_, &I::get_FieldName, &I::put_FieldName);
+        this->WalkFieldName(v);
         v.Bool(L"FieldHasRawValue", fieldHasRawValue_, &I::get_FieldHasRawValue, &I::put_FieldHasRawValue);
-        v.Bool(L"IsConstantField", isConstantField_, &I::get_IsConstantField, &I::put_IsConstantField);
+        this->WalkIsConstantField(v);
         v.Bool(L"IsPrintTimeField", isPrintTimeField_, &I::get_IsPrintTimeField, &I::put_IsPrintTimeField);
         v.Bool(L"LeftAlignFixedLeft", leftAlignFixedLeft_, &I::get_LeftAlignFixedLeft, &I::put_LeftAlignFixedLeft);
         v.Bool(L"RightAlignFixedRight", rightAlignFixedRight_, &I::get_RightAlignFixedRight,
                &I::put_RightAlignFixedRight);
         v.Bool(L"AllowClipping", allowClipping_, &I::get_AllowClipping, &I::put_AllowClipping);
-        v.Enum(L"FieldType", fieldType_, _xml_util::CRuntimeFieldKindEnumTagMap::Instance(), &I::get_FieldType,
-               &I::put_FieldType);
-        v.Enum(L"FieldValueType", fieldValueType_, _xml_util::CFieldValueTypeEnumTagMap::Instance(),
-               &I::get_FieldValueType, &I::put_FieldValueType);
+        this->WalkFieldKinds(v);
     }
 
     // Clients cannot set the collection; objects of this library take it through their
@@ -249,7 +228,8 @@ private:
 
     // A string or memo value shows every string, one per line; any other value its first.
     void AppendFieldStrings(TextBuffer& text) const {
-        if (fieldValueType_ == qbFieldValueTypeString || fieldValueType_ == qbFieldValueTypePersistentMemo) {
+        const QbFieldValueTypeEnum type = this->fieldValueType_;
+        if (type == qbFieldValueTypeString || type == qbFieldValueTypePersistentMemo) {
             for (const _MWStringListNode* node = list_; node; node = node->pNext) {
                 text.Append(node->pString);
                 if (node->pNext) text.Append(L"\r\n", 2);
@@ -261,10 +241,6 @@ private:
 
     ObjectText text_;
     OwnedStringList ownList_;
-    ReportObjectString fieldName_;
-    MwRuntimeFieldKindEnum fieldType_ = mwRuntimeFieldKindDatabaseField;
-    QbFieldValueTypeEnum fieldValueType_ = qbFieldValueTypeUnknown;
-    bool isConstantField_ = false;
     bool isPrintTimeField_ = false;
     bool leftAlignFixedLeft_ = false;
     bool rightAlignFixedRight_ = false;

@@ -12,7 +12,7 @@
 #include "comkit/Property.h"
 #include "src/base/ActivationScope.h"
 #include "src/reportobjects/itmwgraphicobjectinstanceimpl.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/XmlUtil.h"
 #include "src/shapes/xmlproperties.h"
 #include "vask_util/ta_error.h"
@@ -27,8 +27,8 @@ class ITMWFlashObjectInstanceImpl : public ITMWGraphicObjectInstanceImpl<T, Kind
 
 public:
     // ITMWFlashObjectInstance
-    STDMETHODIMP get_SWFLocation(BSTR* pVal) override { return swfLocation_.Get(pVal); }
-    STDMETHODIMP put_SWFLocation(BSTR newVal) override { return swfLocation_.Put(newVal); }
+    STDMETHODIMP get_SWFLocation(BSTR* pVal) override { return swfLocation_.Copy(pVal); }
+    STDMETHODIMP put_SWFLocation(BSTR newVal) override { return formatting_xml::SetReported(swfLocation_, newVal); }
     STDMETHODIMP get_ParamNames(StringCollection** pVal) override { return GetParams(names_, pVal); }
     STDMETHODIMP put_ParamNames(StringCollection*) override { return E_NOTIMPL; }
     STDMETHODIMP get_ParamValues(StringCollection** pVal) override { return GetParams(values_, pVal); }
@@ -38,8 +38,8 @@ public:
 
     // ITMWFlashObjectInstanceEx: borrowed texts and lists, never copied or freed; a
     // collection already built does not follow a new list.
-    STDMETHODIMP getSWFLocation(LPWSTR* pVal) override { return swfLocation_.GetRaw(pVal); }
-    STDMETHODIMP setSWFLocation(LPWSTR newVal) override { return swfLocation_.SetRaw(newVal); }
+    STDMETHODIMP getSWFLocation(LPWSTR* pVal) override { return swfLocation_.Lend(pVal); }
+    STDMETHODIMP setSWFLocation(LPWSTR newVal) override { return swfLocation_.Borrow(newVal); }
     STDMETHODIMP getParamNames(_MWStringListNode** pVal) override { return comkit::GetValue(names_.list, pVal); }
     STDMETHODIMP setParamNames(_MWStringListNode* newVal) override { return comkit::SetValue(names_.list, newVal); }
     STDMETHODIMP getParamValues(_MWStringListNode** pVal) override { return comkit::GetValue(values_.list, pVal); }
@@ -86,7 +86,7 @@ public:
             element, load, context, [&](bool loading) { this->SerializeImageXml(element, loading, context); },
             [&](auto& walk) {
                 if (!load) {
-                    swfLocation_.RefreshOwned();
+                    formatting_xml::RefreshOwned(swfLocation_);
                     EnsureParamCollection(names_);
                     EnsureParamCollection(values_);
                 }
@@ -159,7 +159,7 @@ private:
         params.collection = strings;
     }
 
-    ReportObjectString swfLocation_;
+    comkit::OwnedText swfLocation_;
     ParamList names_;
     ParamList values_;
     VARIANT_BOOL isEmbedded_ = VARIANT_FALSE;

@@ -22,7 +22,7 @@
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
-// The XML step of a layer over the image layer: on save version "2", the layers below, then
+// The XML step of a layer over the image layer: on save the layers below, then
 // the layer's own elements (walk(saveWalker)); on load the layers below, then walk(loadWalker).
 // below(load) runs the layers below.
 template <class Below, class Walk>
@@ -33,7 +33,6 @@ void SerializeOverLayers(IXMLDOMElement* element, bool load, ITPersistXmlContext
         walk(loading);
         return;
     }
-    _xml_util::WriteVersion(element, context, L"2");
     below(false);
     XmlSaveWalk saving(element, context);
     walk(saving);
@@ -224,7 +223,7 @@ public:
 
     STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
         if (!pvbCanBeDrillDown) return E_POINTER;
-        *pvbCanBeDrillDown = analysisGridType_ == mwAnalysisGridGroup ? VARIANT_TRUE : VARIANT_FALSE;
+        *pvbCanBeDrillDown = comkit::ToVariantBool(analysisGridType_ == mwAnalysisGridGroup);
         return S_OK;
     }
 

@@ -9,17 +9,17 @@
 
 #include "src/reportobjects/itmwfieldobjectinstanceimpl.h"
 #include "src/base/objecttext.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "vask_util/ta_error.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 // The dispatch pair and the companion pair of one affix.
-#define NUMERIC_AFFIX(name, member)                                                     \
-    STDMETHODIMP get_##name(BSTR* pVal) override { return member.Get(pVal); }          \
-    STDMETHODIMP put_##name(BSTR newVal) override { return member.Put(newVal); }       \
-    STDMETHODIMP get##name(LPWSTR* pVal) override { return member.GetRaw(pVal); }      \
-    STDMETHODIMP set##name(LPWSTR newVal) override { return member.SetRaw(newVal); }
+#define NUMERIC_AFFIX(name, member)                                                                   \
+    STDMETHODIMP get_##name(BSTR* pVal) override { return member.Copy(pVal); }                       \
+    STDMETHODIMP put_##name(BSTR newVal) override { return formatting_xml::SetReported(member, newVal); } \
+    STDMETHODIMP get##name(LPWSTR* pVal) override { return member.Lend(pVal); }                      \
+    STDMETHODIMP set##name(LPWSTR newVal) override { return member.Borrow(newVal); }
 
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
 class ITMWNumericFieldObjectInstanceImpl : public ITMWFieldObjectInstanceImpl<T, Kind, Main>,
@@ -63,8 +63,7 @@ public:
             WalkAffixes(walk);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
-        for (ReportObjectString* affix : Affixes()) affix->RefreshOwned();
+        for (comkit::OwnedText* affix : Affixes()) formatting_xml::RefreshOwned(*affix);
         Field::SerializeLayer(element, false, context);
         XmlSaveWalk walk(element, context);
         WalkAffixes(walk);
@@ -94,7 +93,7 @@ private:
         v.String(L"SuffixReserve", suffixReserve_, &I::get_SuffixReserve, &I::put_SuffixReserve);
     }
 
-    std::array<ReportObjectString*, 10> Affixes() {
+    std::array<comkit::OwnedText*, 10> Affixes() {
         return {&fixedLeft_, &fixedLeftReserve_, &fixedRight_, &fixedRightReserve_, &leftFill_,
                 &rightFill_, &prefix_, &prefixReserve_, &suffix_, &suffixReserve_};
     }
@@ -113,16 +112,16 @@ private:
     }
 
     ObjectText numericText_;
-    ReportObjectString fixedLeft_;
-    ReportObjectString fixedLeftReserve_;
-    ReportObjectString fixedRight_;
-    ReportObjectString fixedRightReserve_;
-    ReportObjectString leftFill_;
-    ReportObjectString rightFill_;
-    ReportObjectString prefix_;
-    ReportObjectString prefixReserve_;
-    ReportObjectString suffix_;
-    ReportObjectString suffixReserve_;
+    comkit::OwnedText fixedLeft_;
+    comkit::OwnedText fixedLeftReserve_;
+    comkit::OwnedText fixedRight_;
+    comkit::OwnedText fixedRightReserve_;
+    comkit::OwnedText leftFill_;
+    comkit::OwnedText rightFill_;
+    comkit::OwnedText prefix_;
+    comkit::OwnedText prefixReserve_;
+    comkit::OwnedText suffix_;
+    comkit::OwnedText suffixReserve_;
 };
 
 #undef NUMERIC_AFFIX

@@ -16,8 +16,11 @@
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
 #include "src/base/overriddenbits.h"
+#include "src/base/positionandsize.h"
 #include "src/base/StringArenaUser.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/propertywalks.h"
+#include "src/shapes/xmlproperties.h"
+#include "src/xml/EnumElements.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
@@ -25,219 +28,6 @@
 #include "vask_util/variantutil.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
-
-// ---- the property walks ----
-//
-// A layer lists its properties once, in its fixed order, as calls on a walker V:
-//   v.Long / v.Bool / v.Enum / v.String / v.Variant (XML name, member, getter, setter)
-//   v.Object: an outside component's object, cloned and compared through its own interface
-//   v.LibraryObject: an object of this library, cloned and compared as an ITMWObject
-// Copy and compare go through the other object's getters and setters; XML through the names.
-
-// Nested objects of the library's own classes (borders, font colours) are cloned and compared
-// through their generic object interface, so the record needs nothing of their own interfaces.
-template <class C>
-HRESULT CloneThroughObject(C* object, VARIANT_BOOL deep, C** out) {
-    *out = nullptr;
-    comkit::ComPtr<ITMWObject> generic, clone;
-    HRESULT hr = object->QueryInterface(IID_ITMWObject, generic.PutVoid());
-    if (SUCCEEDED(hr)) hr = generic->Clone(deep, clone.Put());
-    if (SUCCEEDED(hr)) hr = clone->QueryInterface(__uuidof(C), reinterpret_cast<void**>(out));
-    return hr;
-}
-
-// As AreObjectsEqual, the first object's generic Equals deciding; its failure is raised.
-inline bool AreObjectsEqualThroughObject(IUnknown* a, IUnknown* b) {
-    if (!a) return !b;
-    if (!b) return false;
-    if (IsSameObject(a, b)) return true;
-    comkit::ComPtr<ITMWObject> generic;
-    HRESULT hr = a->QueryInterface(IID_ITMWObject, generic.PutVoid());
-    if (FAILED(hr)) _com_issue_error(hr);
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    hr = generic->Equals(b, &equal);
-    THROW_IF_FAILED_FROM(hr, generic.Get(), IID_ITMWObject);
-    return equal != VARIANT_FALSE;
-}
-
-// Copies into, or compares with, the other object I; stops at the first failure or difference.
-template <class I>
-class CopyCompareWalk {
-public:
-    CopyCompareWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode)
-        : steps_(other, deep, result, mode), other_(other), deep_(deep), result_(result), mode_(mode) {}
-
-    bool Done() const { return FAILED(hr_) || steps_.Done(); }
-    HRESULT Result() const { return FAILED(hr_) ? hr_ : steps_.Result(); }
-
-    template <class Getter, class Setter>
-    void Long(const wchar_t*, LONG value, Getter get, Setter put) {
-        if (!Done()) steps_.Value(value, get, put);
-    }
-    template <class Getter, class Setter>
-    void Bool(const wchar_t*, bool value, Getter get, Setter put) {
-        if (!Done()) steps_.Bool(value, get, put);
-    }
-    template <class E, class Getter, class Setter>
-    void Enum(const wchar_t*, E value, const _xml_util::CEnumXmlTag*, Getter get, Setter put) {
-        if (!Done()) steps_.Value(value, get, put);
-    }
-    template <class Getter, class Setter>
-    void String(const wchar_t*, const ReportObjectString& value, Getter get, Setter put) {
-        if (!Done()) steps_.String(value.Current(), get, put);
-    }
-    template <class C, class Getter, class Setter>
-    void Object(const wchar_t*, const comkit::ComPtr<C>& value, Getter get, Setter put) {
-        if (!Done()) steps_.Object(value.Get(), get, put);
-    }
-    template <class C, class Getter, class Setter>
-    void LibraryObject(const wchar_t*, const comkit::ComPtr<C>& value, Getter get, Setter put) {
-        if (Done()) return;
-        if (mode_ == kCopy) {
-            comkit::ComPtr<C> given(value);
-            if (deep_ && value) hr_ = CloneThroughObject(value.Get(), deep_, given.Put());
-            if (SUCCEEDED(hr_)) hr_ = (other_->*put)(given.Get());
-            return;
-        }
-        comkit::ComPtr<C> theirs;
-        hr_ = (other_->*get)(theirs.Put());
-        if (SUCCEEDED(hr_) && !AreObjectsEqualThroughObject(value.Get(), theirs.Get())) *result_ = VARIANT_FALSE;
-    }
-    // A nested object that the other object takes through a path of its own,
-    // hand(other, object), in place of a setter.
-    template <class C, class Getter, class Hand>
-    void HandedObject(const wchar_t*, const comkit::ComPtr<C>& value, Getter get, Hand hand) {
-        if (Done()) return;
-        if (mode_ == kCopy) {
-            comkit::ComPtr<C> handed(value);
-            if (deep_ && value) hr_ = value->Clone(deep_, handed.Put());
-            if (SUCCEEDED(hr_)) hr_ = hand(other_, handed.Get());
-            return;
-        }
-        comkit::ComPtr<C> theirs;
-        hr_ = (other_->*get)(theirs.Put());
-        if (SUCCEEDED(hr_) && !AreObjectsEqual<C>(value.Get(), theirs.Get())) *result_ = VARIANT_FALSE;
-    }
-    template <class Getter, class Setter>
-    void Variant(const wchar_t*, const VARIANT& value, Getter get, Setter put) {
-        if (Done()) return;
-        if (mode_ == kCopy) {
-            hr_ = (other_->*put)(value);
-            return;
-        }
-        VARIANT theirs;
-        VariantInit(&theirs);
-        hr_ = (other_->*get)(&theirs);
-        if (SUCCEEDED(hr_) && !vask::VariantEquals(value, theirs)) *result_ = VARIANT_FALSE;
-        VariantClear(&theirs);
-    }
-
-private:
-    CopyCompare<I> steps_;
-    I* other_;
-    VARIANT_BOOL deep_;
-    VARIANT_BOOL* result_;
-    CopyOrCompareMode mode_;
-    HRESULT hr_ = S_OK;
-};
-
-// Writes each property as a child element; failures are raised.
-class XmlSaveWalk {
-public:
-    XmlSaveWalk(IXMLDOMElement* element, ITPersistXmlContext* context) : element_(element), context_(context) {}
-
-    template <class Getter, class Setter>
-    void Long(const wchar_t* name, LONG value, Getter, Setter) {
-        _xml_util::WriteLongElement(element_, name, value);
-    }
-    template <class Getter, class Setter>
-    void Bool(const wchar_t* name, bool value, Getter, Setter) {
-        _xml_util::WriteBoolElement(element_, name, value);
-    }
-    template <class E, class Getter, class Setter>
-    void Enum(const wchar_t* name, E value, const _xml_util::CEnumXmlTag* tags, Getter, Setter) {
-        comkit::Bstr tag;
-        tags->EnumToTag(static_cast<int32_t>(value), tag.Put());
-        BSTR text = tag.Get();
-        _xml_util::WriteBSTRElement(element_, name, &text, context_);
-    }
-    template <class Getter, class Setter>
-    void String(const wchar_t* name, ReportObjectString& value, Getter, Setter) {
-        value.Save(element_, name, context_);
-    }
-    template <class C, class Getter, class Setter>
-    void Object(const wchar_t* name, const comkit::ComPtr<C>& value, Getter, Setter) {
-        comkit::ComPtr<ITPersistXml> persist;
-        if (value) value->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-        _xml_util::WriteObjectElement(element_, name, persist.Get(), context_);
-    }
-    template <class C, class Getter, class Setter>
-    void LibraryObject(const wchar_t* name, const comkit::ComPtr<C>& value, Getter get, Setter put) {
-        Object(name, value, get, put);
-    }
-    template <class C, class Getter, class Hand>
-    void HandedObject(const wchar_t* name, const comkit::ComPtr<C>& value, Getter get, Hand) {
-        Object(name, value, get, get);
-    }
-    template <class Getter, class Setter>
-    void Variant(const wchar_t* name, VARIANT& value, Getter, Setter) {
-        _xml_util::WriteVariantElement(element_, name, &value, context_);
-    }
-
-private:
-    IXMLDOMElement* element_;
-    ITPersistXmlContext* context_;
-};
-
-// Reads each property back from its child element; failures are raised.
-class XmlLoadWalk {
-public:
-    XmlLoadWalk(IXMLDOMElement* element, ITPersistXmlContext* context) : element_(element), context_(context) {}
-
-    template <class Getter, class Setter>
-    void Long(const wchar_t* name, LONG& value, Getter, Setter) {
-        _xml_util::ReadLongElement(element_, name, &value);
-    }
-    template <class Getter, class Setter>
-    void Bool(const wchar_t* name, bool& value, Getter, Setter) {
-        _xml_util::ReadBoolElement(element_, name, &value);
-    }
-    // A missing element or a tag the table lacks keeps the value.
-    template <class E, class Getter, class Setter>
-    void Enum(const wchar_t* name, E& value, const _xml_util::CEnumXmlTag* tags, Getter, Setter) {
-        comkit::Bstr tag;
-        _xml_util::ReadBSTRElement(element_, name, tag.Put());
-        value = static_cast<E>(tags->TagToEnum(tag.Get(), static_cast<int32_t>(value)));
-    }
-    template <class Getter, class Setter>
-    void String(const wchar_t* name, ReportObjectString& value, Getter, Setter) {
-        value.Load(element_, name);
-    }
-    // The held object is released first; the loaded one is kept when it offers C.
-    template <class C, class Getter, class Setter>
-    void Object(const wchar_t* name, comkit::ComPtr<C>& value, Getter, Setter) {
-        value.Reset();
-        comkit::ComPtr<ITPersistXml> object;
-        _xml_util::ReadObjectElement(element_, name, object.Put(), nullptr, context_);
-        if (object) object->QueryInterface(__uuidof(C), value.PutVoid());
-    }
-    template <class C, class Getter, class Setter>
-    void LibraryObject(const wchar_t* name, comkit::ComPtr<C>& value, Getter get, Setter put) {
-        Object(name, value, get, put);
-    }
-    template <class C, class Getter, class Hand>
-    void HandedObject(const wchar_t* name, comkit::ComPtr<C>& value, Getter get, Hand) {
-        Object(name, value, get, get);
-    }
-    template <class Getter, class Setter>
-    void Variant(const wchar_t* name, VARIANT& value, Getter, Setter) {
-        _xml_util::ReadVariantElement(element_, name, &value, nullptr, context_);
-    }
-
-private:
-    IXMLDOMElement* element_;
-    ITPersistXmlContext* context_;
-};
 
 // CanBeDrillDown of the field families: database, formula, summary and group-name fields.
 inline HRESULT FieldCanBeDrillDown(MwRuntimeFieldKindEnum fieldType, VARIANT_BOOL* out) {
@@ -276,35 +66,29 @@ public:
 // stored by the constructor. The family supplies GetObjectTextCopy, GetObjectTextPointer and
 // CanBeDrillDown.
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
-class ITMWReportObjectInstanceImpl : public ReportObjectDispatch<Main>, public ReportObjectCompanion {
+class ITMWReportObjectInstanceImpl : public PositionAndSize<ReportObjectDispatch<Main>>,
+                                     public ReportObjectCompanion {
 public:
-    // ITMWReportObjectInstance (Clone, CopyTo, Equals and ClassName come from Cloneable)
-    STDMETHODIMP get_OffsetX(LONG* pVal) override { return comkit::GetValue(offsetX_, pVal); }
-    STDMETHODIMP put_OffsetX(LONG newVal) override { return comkit::SetValue(offsetX_, newVal); }
-    STDMETHODIMP get_OffsetY(LONG* pVal) override { return comkit::GetValue(offsetY_, pVal); }
-    STDMETHODIMP put_OffsetY(LONG newVal) override { return comkit::SetValue(offsetY_, newVal); }
-    STDMETHODIMP get_Width(LONG* pVal) override { return comkit::GetValue(width_, pVal); }
-    STDMETHODIMP put_Width(LONG newVal) override { return comkit::SetValue(width_, newVal); }
-    STDMETHODIMP get_Height(LONG* pVal) override { return comkit::GetValue(height_, pVal); }
-    STDMETHODIMP put_Height(LONG newVal) override { return comkit::SetValue(height_, newVal); }
+    // ITMWReportObjectInstance (Clone, CopyTo, Equals and ClassName come from Cloneable; the
+    // offset and size from PositionAndSize)
     STDMETHODIMP get_Kind(MwObjectInstanceKindEnum* pVal) override { return comkit::GetValue(kind_, pVal); }
     STDMETHODIMP put_Kind(MwObjectInstanceKindEnum newVal) override { return comkit::SetValue(kind_, newVal); }
     STDMETHODIMP get_Visible(VARIANT_BOOL* pVal) override { return GetBool(visible_, pVal); }
     STDMETHODIMP put_Visible(VARIANT_BOOL newVal) override { return SetValue(visible_, newVal != 0); }
-    STDMETHODIMP get_ToolTipText(BSTR* pVal) override { return toolTipText_.Get(pVal); }
-    STDMETHODIMP put_ToolTipText(BSTR newVal) override { return toolTipText_.Put(newVal); }
-    STDMETHODIMP get_HyperLink(BSTR* pVal) override { return hyperLink_.Get(pVal); }
-    STDMETHODIMP put_HyperLink(BSTR newVal) override { return hyperLink_.Put(newVal); }
+    STDMETHODIMP get_ToolTipText(BSTR* pVal) override { return toolTipText_.Copy(pVal); }
+    STDMETHODIMP put_ToolTipText(BSTR newVal) override { return formatting_xml::SetReported(toolTipText_, newVal); }
+    STDMETHODIMP get_HyperLink(BSTR* pVal) override { return hyperLink_.Copy(pVal); }
+    STDMETHODIMP put_HyperLink(BSTR newVal) override { return formatting_xml::SetReported(hyperLink_, newVal); }
     STDMETHODIMP get_Border(ITMWRuntimeBorder** pVal) override { return border_.CopyTo(pVal); }
     STDMETHODIMP put_Border(ITMWRuntimeBorder* newVal) override { return Hold(border_, newVal); }
     STDMETHODIMP get_SplitAtTop(VARIANT_BOOL* pVal) override { return GetBool(splitAtTop_, pVal); }
     STDMETHODIMP put_SplitAtTop(VARIANT_BOOL newVal) override { return SetValue(splitAtTop_, newVal != 0); }
     STDMETHODIMP get_SplitAtBottom(VARIANT_BOOL* pVal) override { return GetBool(splitAtBottom_, pVal); }
     STDMETHODIMP put_SplitAtBottom(VARIANT_BOOL newVal) override { return SetValue(splitAtBottom_, newVal != 0); }
-    STDMETHODIMP get_ReportObjectName(BSTR* pVal) override { return reportObjectName_.Get(pVal); }
-    STDMETHODIMP put_ReportObjectName(BSTR newVal) override { return reportObjectName_.Put(newVal); }
-    STDMETHODIMP get_StyleSheetName(BSTR* pVal) override { return styleSheetName_.Get(pVal); }
-    STDMETHODIMP put_StyleSheetName(BSTR newVal) override { return styleSheetName_.Put(newVal); }
+    STDMETHODIMP get_ReportObjectName(BSTR* pVal) override { return reportObjectName_.Copy(pVal); }
+    STDMETHODIMP put_ReportObjectName(BSTR newVal) override { return formatting_xml::SetReported(reportObjectName_, newVal); }
+    STDMETHODIMP get_StyleSheetName(BSTR* pVal) override { return styleSheetName_.Copy(pVal); }
+    STDMETHODIMP put_StyleSheetName(BSTR newVal) override { return formatting_xml::SetReported(styleSheetName_, newVal); }
     STDMETHODIMP get_Rotation(QvTextRotationAngleEnum* pVal) override { return comkit::GetValue(rotation_, pVal); }
     STDMETHODIMP put_Rotation(QvTextRotationAngleEnum newVal) override { return comkit::SetValue(rotation_, newVal); }
     STDMETHODIMP get_HorizontalAlignment(QvAlignmentEnum* pVal) override {
@@ -313,8 +97,8 @@ public:
     STDMETHODIMP put_HorizontalAlignment(QvAlignmentEnum newVal) override {
         return comkit::SetValue(horizontalAlignment_, newVal);
     }
-    STDMETHODIMP get_DataContext(BSTR* pVal) override { return dataContext_.Get(pVal); }
-    STDMETHODIMP put_DataContext(BSTR newVal) override { return dataContext_.Put(newVal); }
+    STDMETHODIMP get_DataContext(BSTR* pVal) override { return dataContext_.Copy(pVal); }
+    STDMETHODIMP put_DataContext(BSTR newVal) override { return formatting_xml::SetReported(dataContext_, newVal); }
     STDMETHODIMP get_OverriddenInfo(LONG* pVal) override { return comkit::GetValue(overriddenInfo_, pVal); }
     STDMETHODIMP put_OverriddenInfo(LONG newVal) override { return comkit::SetValue(overriddenInfo_, newVal); }
 
@@ -336,7 +120,7 @@ public:
     STDMETHODIMP HasHyperLink(VARIANT_BOOL* pvbHasHyperLink) override {
         if (!pvbHasHyperLink) return E_POINTER;
         const wchar_t* link = hyperLink_.Current();
-        *pvbHasHyperLink = link && *link ? VARIANT_TRUE : VARIANT_FALSE;
+        *pvbHasHyperLink = comkit::ToVariantBool(link && *link);
         return S_OK;
     }
     STDMETHODIMP HasReportPartBookmark(VARIANT_BOOL* pvbHasBookmark) override {
@@ -345,10 +129,10 @@ public:
 
     STDMETHODIMP get_Highlight(VARIANT_BOOL* pVal) override { return GetBool(highlight_, pVal); }
     STDMETHODIMP put_Highlight(VARIANT_BOOL newVal) override { return SetValue(highlight_, newVal == VARIANT_TRUE); }
-    STDMETHODIMP get_GroupNamePath(BSTR* pVal) override { return groupNamePath_.Get(pVal); }
-    STDMETHODIMP put_GroupNamePath(BSTR newVal) override { return groupNamePath_.Put(newVal); }
-    STDMETHODIMP get_GroupName(BSTR* pVal) override { return groupName_.Get(pVal); }
-    STDMETHODIMP put_GroupName(BSTR newVal) override { return groupName_.Put(newVal); }
+    STDMETHODIMP get_GroupNamePath(BSTR* pVal) override { return groupNamePath_.Copy(pVal); }
+    STDMETHODIMP put_GroupNamePath(BSTR newVal) override { return formatting_xml::SetReported(groupNamePath_, newVal); }
+    STDMETHODIMP get_GroupName(BSTR* pVal) override { return groupName_.Copy(pVal); }
+    STDMETHODIMP put_GroupName(BSTR newVal) override { return formatting_xml::SetReported(groupName_, newVal); }
     STDMETHODIMP get_HasObjectEnded(VARIANT_BOOL* pVal) override { return GetBool(hasObjectEnded_, pVal); }
     STDMETHODIMP put_HasObjectEnded(VARIANT_BOOL newVal) override {
         return SetValue(hasObjectEnded_, newVal == VARIANT_TRUE);
@@ -370,20 +154,20 @@ public:
     STDMETHODIMP put_ContentHeight(LONG newVal) override { return comkit::SetValue(contentHeight_, newVal); }
 
     // ITMWReportObjectInstanceEx (GetObjectText comes from the family)
-    STDMETHODIMP getToolTipText(LPWSTR* pVal) override { return toolTipText_.GetRaw(pVal); }
-    STDMETHODIMP setToolTipText(LPWSTR newVal) override { return toolTipText_.SetRaw(newVal); }
-    STDMETHODIMP getHyperLink(LPWSTR* pVal) override { return hyperLink_.GetRaw(pVal); }
-    STDMETHODIMP setHyperLink(LPWSTR newVal) override { return hyperLink_.SetRaw(newVal); }
-    STDMETHODIMP getReportObjectName(LPWSTR* pVal) override { return reportObjectName_.GetRaw(pVal); }
-    STDMETHODIMP setReportObjectName(LPWSTR newVal) override { return reportObjectName_.SetRaw(newVal); }
-    STDMETHODIMP getStyleSheetName(LPWSTR* pVal) override { return styleSheetName_.GetRaw(pVal); }
-    STDMETHODIMP setStyleSheetName(LPWSTR newVal) override { return styleSheetName_.SetRaw(newVal); }
-    STDMETHODIMP getDataContext(LPWSTR* pVal) override { return dataContext_.GetRaw(pVal); }
-    STDMETHODIMP setDataContext(LPWSTR newVal) override { return dataContext_.SetRaw(newVal); }
-    STDMETHODIMP getGroupNamePath(LPWSTR* pVal) override { return groupNamePath_.GetRaw(pVal); }
-    STDMETHODIMP setGroupNamePath(LPWSTR newVal) override { return groupNamePath_.SetRaw(newVal); }
-    STDMETHODIMP getGroupName(LPWSTR* pVal) override { return groupName_.GetRaw(pVal); }
-    STDMETHODIMP setGroupName(LPWSTR newVal) override { return groupName_.SetRaw(newVal); }
+    STDMETHODIMP getToolTipText(LPWSTR* pVal) override { return toolTipText_.Lend(pVal); }
+    STDMETHODIMP setToolTipText(LPWSTR newVal) override { return toolTipText_.Borrow(newVal); }
+    STDMETHODIMP getHyperLink(LPWSTR* pVal) override { return hyperLink_.Lend(pVal); }
+    STDMETHODIMP setHyperLink(LPWSTR newVal) override { return hyperLink_.Borrow(newVal); }
+    STDMETHODIMP getReportObjectName(LPWSTR* pVal) override { return reportObjectName_.Lend(pVal); }
+    STDMETHODIMP setReportObjectName(LPWSTR newVal) override { return reportObjectName_.Borrow(newVal); }
+    STDMETHODIMP getStyleSheetName(LPWSTR* pVal) override { return styleSheetName_.Lend(pVal); }
+    STDMETHODIMP setStyleSheetName(LPWSTR newVal) override { return styleSheetName_.Borrow(newVal); }
+    STDMETHODIMP getDataContext(LPWSTR* pVal) override { return dataContext_.Lend(pVal); }
+    STDMETHODIMP setDataContext(LPWSTR newVal) override { return dataContext_.Borrow(newVal); }
+    STDMETHODIMP getGroupNamePath(LPWSTR* pVal) override { return groupNamePath_.Lend(pVal); }
+    STDMETHODIMP setGroupNamePath(LPWSTR newVal) override { return groupNamePath_.Borrow(newVal); }
+    STDMETHODIMP getGroupName(LPWSTR* pVal) override { return groupName_.Lend(pVal); }
+    STDMETHODIMP setGroupName(LPWSTR newVal) override { return groupName_.Borrow(newVal); }
 
 protected:
     ITMWReportObjectInstanceImpl() = default;
@@ -397,16 +181,16 @@ protected:
         return walk.Result();
     }
 
-    // The record's part of the serialise routine: the version, then its 21 elements.
+    // The record's part of the serialise routine: its 21 elements (the class frame has written
+    // the element's version).
     void SerializeRecord(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
         if (load) {
             XmlLoadWalk walk(element, context);
             WalkRecord(walk);
-            for (ReportObjectString* s : Strings()) s->PointAtOwned();
+            for (comkit::OwnedText* s : Strings()) s->PointAtOwned();
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
-        for (ReportObjectString* s : Strings()) s->RefreshOwned();
+        for (comkit::OwnedText* s : Strings()) formatting_xml::RefreshOwned(*s);
         XmlSaveWalk walk(element, context);
         WalkRecord(walk);
     }
@@ -416,11 +200,7 @@ protected:
         return FAILED(hr) || (mode == kCompare && *result == VARIANT_FALSE);
     }
 
-    static HRESULT GetBool(bool value, VARIANT_BOOL* out) {
-        if (!out) return E_POINTER;
-        *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-        return S_OK;
-    }
+    static HRESULT GetBool(bool value, VARIANT_BOOL* out) { return comkit::GetFlag(value, out); }
     static HRESULT SetValue(bool& member, bool value) {
         member = value;
         return S_OK;
@@ -436,10 +216,10 @@ private:
     void WalkRecord(V& v) {
         using I = ITMWReportObjectInstance;
         const auto* alignments = _xml_util::CAlignmentEnumTagMap::Instance();
-        v.Long(L"OffsetX", offsetX_, &I::get_OffsetX, &I::put_OffsetX);
-        v.Long(L"OffsetY", offsetY_, &I::get_OffsetY, &I::put_OffsetY);
-        v.Long(L"Width", width_, &I::get_Width, &I::put_Width);
-        v.Long(L"Height", height_, &I::get_Height, &I::put_Height);
+        v.Long(L"OffsetX", this->offsetX_, &I::get_OffsetX, &I::put_OffsetX);
+        v.Long(L"OffsetY", this->offsetY_, &I::get_OffsetY, &I::put_OffsetY);
+        v.Long(L"Width", this->width_, &I::get_Width, &I::put_Width);
+        v.Long(L"Height", this->height_, &I::get_Height, &I::put_Height);
         v.Long(L"ContentHeight", contentHeight_, &I::get_ContentHeight, &I::put_ContentHeight);
         v.Bool(L"Visible", visible_, &I::get_Visible, &I::put_Visible);
         v.Bool(L"SplitAtTop", splitAtTop_, &I::get_SplitAtTop, &I::put_SplitAtTop);
@@ -463,7 +243,7 @@ private:
         v.Bool(L"Highlight", highlight_, &I::get_Highlight, &I::put_Highlight);
     }
 
-    std::array<ReportObjectString*, 7> Strings() {
+    std::array<comkit::OwnedText*, 7> Strings() {
         return {&toolTipText_, &hyperLink_, &reportObjectName_, &dataContext_,
                 &styleSheetName_, &groupNamePath_, &groupName_};
     }
@@ -487,10 +267,6 @@ private:
         });
     }
 
-    LONG offsetX_ = 0;
-    LONG offsetY_ = 0;
-    LONG width_ = 0;
-    LONG height_ = 0;
     LONG contentHeight_ = 0;
     bool visible_ = true;
     bool splitAtTop_ = false;
@@ -503,13 +279,13 @@ private:
     comkit::ComPtr<ITMWRuntimeBorder> border_;
     comkit::ComPtr<ITMWReportPartBookmark> bookmark_;
     LONG overriddenInfo_ = 0;
-    ReportObjectString toolTipText_;
-    ReportObjectString hyperLink_;
-    ReportObjectString reportObjectName_;
-    ReportObjectString dataContext_;
-    ReportObjectString styleSheetName_;
-    ReportObjectString groupNamePath_;
-    ReportObjectString groupName_;
+    comkit::OwnedText toolTipText_;
+    comkit::OwnedText hyperLink_;
+    comkit::OwnedText reportObjectName_;
+    comkit::OwnedText dataContext_;
+    comkit::OwnedText styleSheetName_;
+    comkit::OwnedText groupNamePath_;
+    comkit::OwnedText groupName_;
     bool hasObjectEnded_ = true;
     bool hasBookmark_ = false;
     bool hasPartsDrilldown_ = false;

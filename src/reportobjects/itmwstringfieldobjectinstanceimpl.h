@@ -4,44 +4,22 @@
 #include <windows.h>
 #include <msxml2.h>
 
-#include "comkit/Property.h"
+#include "src/reportobjects/fieldproperties.h"
 #include "src/reportobjects/itmwtextobjectinstanceimpl.h"
-#include "src/shapes/reportobjectstring.h"
-#include "src/xml/EnumXmlTags.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/XmlUtil.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
-class ITMWStringFieldObjectInstanceImpl : public ITMWTextObjectInstanceImpl<T, Kind, Main>,
-                                          public ITMWStringFieldObjectInstanceEx {
+class ITMWStringFieldObjectInstanceImpl
+    : public FieldProperties<ITMWTextObjectInstanceImpl<T, Kind, Main>, ITMWStringFieldObjectInstance,
+                             ITMWStringFieldObjectInstanceEx> {
     using Text = ITMWTextObjectInstanceImpl<T, Kind, Main>;
 
 public:
-    // ITMWStringFieldObjectInstance
-    STDMETHODIMP get_FieldName(BSTR* pVal) override { return fieldName_.Get(pVal); }
-    STDMETHODIMP put_FieldName(BSTR newVal) override { return fieldName_.Put(newVal); }
-    STDMETHODIMP get_FieldType(MwRuntimeFieldKindEnum* pVal) override { return comkit::GetValue(fieldType_, pVal); }
-    STDMETHODIMP put_FieldType(MwRuntimeFieldKindEnum newVal) override { return comkit::SetValue(fieldType_, newVal); }
-    STDMETHODIMP get_FieldValueType(QbFieldValueTypeEnum* pVal) override {
-        return comkit::GetValue(fieldValueType_, pVal);
-    }
-    STDMETHODIMP put_FieldValueType(QbFieldValueTypeEnum newVal) override {
-        return comkit::SetValue(fieldValueType_, newVal);
-    }
-    STDMETHODIMP get_IsConstantField(VARIANT_BOOL* pVal) override { return Text::GetBool(isConstantField_, pVal); }
-    STDMETHODIMP put_IsConstantField(VARIANT_BOOL newVal) override {
-        return Text::SetValue(isConstantField_, newVal != 0);
-    }
-
-    // ITMWStringFieldObjectInstanceEx
-    STDMETHODIMP getFieldName(LPWSTR* pVal) override { return fieldName_.GetRaw(pVal); }
-    STDMETHODIMP setFieldName(LPWSTR newVal) override { return fieldName_.SetRaw(newVal); }
-
-    // A string field answers as the field objects do, where a text object never drills down.
-    STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* pvbCanBeDrillDown) override {
-        return FieldCanBeDrillDown(fieldType_, pvbCanBeDrillDown);
-    }
+    // ITMWStringFieldObjectInstance and its companion come whole from FieldProperties; a string
+    // field drills down as the field objects do, where a text object never does.
 
     HRESULT CopyOrCompareLayer(ITMWStringFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                CopyOrCompareMode mode) {
@@ -57,10 +35,10 @@ public:
             Text::SerializeLayer(element, true, context);
             XmlLoadWalk walk(element, context);
             WalkStringField(walk);
-            fieldName_.PointAtOwned();
+            this->fieldName_.PointAtOwned();
             return;
         }
-        fieldName_.RefreshOwned();
+        formatting_xml::RefreshOwned(this->fieldName_);
         Text::SerializeLayer(element, false, context);
         XmlSaveWalk walk(element, context);
         WalkStringField(walk);
@@ -72,17 +50,8 @@ protected:
 private:
     template <class V>
     void WalkStringField(V& v) {
-        using I = ITMWStringFieldObjectInstance;
-        v.String(L"FieldName", fieldName_, &I::get_FieldName, &I::put_FieldName);
-        v.Bool(L"IsConstantField", isConstantField_, &I::get_IsConstantField, &I::put_IsConstantField);
-        v.Enum(L"FieldType", fieldType_, _xml_util::CRuntimeFieldKindEnumTagMap::Instance(), &I::get_FieldType,
-               &I::put_FieldType);
-        v.Enum(L"FieldValueType", fieldValueType_, _xml_util::CFieldValueTypeEnumTagMap::Instance(),
-               &I::get_FieldValueType, &I::put_FieldValueType);
+        this->WalkFieldName(v);
+        this->WalkIsConstantField(v);
+        this->WalkFieldKinds(v);
     }
-
-    ReportObjectString fieldName_;
-    MwRuntimeFieldKindEnum fieldType_ = mwRuntimeFieldKindDatabaseField;
-    QbFieldValueTypeEnum fieldValueType_ = qbFieldValueTypeUnknown;
-    bool isConstantField_ = false;
 };

@@ -7,7 +7,7 @@
 #include "comkit/ComPtr.h"
 #include "src/reportobjects/itmwnotextobjectinstanceimpl.h"
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
-#include "src/shapes/reportobjectstring.h"
+#include "src/shapes/xmlproperties.h"
 #include "src/xml/XmlUtil.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -19,18 +19,18 @@ class ITMWSubreportObjectInstanceBaseImpl : public ITMWNoTextObjectInstanceImpl<
 
 public:
     // ITMWSubreportObjectInstanceBase
-    STDMETHODIMP get_SubreportName(BSTR* pVal) override { return subreportName_.Get(pVal); }
-    STDMETHODIMP put_SubreportName(BSTR newVal) override { return subreportName_.Put(newVal); }
+    STDMETHODIMP get_SubreportName(BSTR* pVal) override { return subreportName_.Copy(pVal); }
+    STDMETHODIMP put_SubreportName(BSTR newVal) override { return formatting_xml::SetReported(subreportName_, newVal); }
     STDMETHODIMP get_FontColor(ITMWRuntimeFontColor** pVal) override { return fontColor_.CopyTo(pVal); }
     STDMETHODIMP put_FontColor(ITMWRuntimeFontColor* newVal) override { return Record::Hold(fontColor_, newVal); }
-    STDMETHODIMP get_TabText(BSTR* pVal) override { return tabText_.Get(pVal); }
-    STDMETHODIMP put_TabText(BSTR newVal) override { return tabText_.Put(newVal); }
+    STDMETHODIMP get_TabText(BSTR* pVal) override { return tabText_.Copy(pVal); }
+    STDMETHODIMP put_TabText(BSTR newVal) override { return formatting_xml::SetReported(tabText_, newVal); }
 
     // ITMWSubreportObjectInstanceBaseEx
-    STDMETHODIMP getSubreportName(LPWSTR* pVal) override { return subreportName_.GetRaw(pVal); }
-    STDMETHODIMP setSubreportName(LPWSTR newVal) override { return subreportName_.SetRaw(newVal); }
-    STDMETHODIMP getTabText(LPWSTR* pVal) override { return tabText_.GetRaw(pVal); }
-    STDMETHODIMP setTabText(LPWSTR newVal) override { return tabText_.SetRaw(newVal); }
+    STDMETHODIMP getSubreportName(LPWSTR* pVal) override { return subreportName_.Lend(pVal); }
+    STDMETHODIMP setSubreportName(LPWSTR newVal) override { return subreportName_.Borrow(newVal); }
+    STDMETHODIMP getTabText(LPWSTR* pVal) override { return tabText_.Lend(pVal); }
+    STDMETHODIMP setTabText(LPWSTR newVal) override { return tabText_.Borrow(newVal); }
 
 protected:
     ITMWSubreportObjectInstanceBaseImpl() = default;
@@ -52,9 +52,8 @@ protected:
             WalkSubreportBase(walk);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
-        subreportName_.RefreshOwned();
-        tabText_.RefreshOwned();
+        formatting_xml::RefreshOwned(subreportName_);
+        formatting_xml::RefreshOwned(tabText_);
         this->SerializeRecord(element, false, context);
         XmlSaveWalk walk(element, context);
         WalkSubreportBase(walk);
@@ -70,7 +69,7 @@ private:
         v.LibraryObject(L"FontColor", fontColor_, &I::get_FontColor, &I::put_FontColor);
     }
 
-    ReportObjectString subreportName_;
-    ReportObjectString tabText_;
+    comkit::OwnedText subreportName_;
+    comkit::OwnedText tabText_;
     comkit::ComPtr<ITMWRuntimeFontColor> fontColor_;
 };

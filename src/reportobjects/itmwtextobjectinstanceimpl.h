@@ -91,7 +91,6 @@ public:
             WalkText(walk);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
         this->SerializeRecord(element, false, context);
         XmlSaveWalk walk(element, context);
         WalkText(walk);

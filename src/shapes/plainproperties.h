@@ -1,13 +1,11 @@
 #pragma once
 // Property and XML shapes of the plain graphic classes (drawing objects, grid areas, the
-// placeholder): owned strings, one-byte flags, tag words and numbers read by element name.
+// placeholder): owned strings, one-byte flags and numbers read by element name.
 #include <comdef.h>
 #include <msxml2.h>
 
-#include <cstdint>
 
 #include "comkit/Property.h"
-#include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
@@ -36,7 +34,7 @@ inline HRESULT PutOwnedString(BSTR& held, BSTR value) {
 // Flags are kept as one byte: any non-zero argument sets them.
 template <class Flag>
 HRESULT GetFlag(Flag flag, VARIANT_BOOL* out) {
-    return comkit::GetValue<VARIANT_BOOL>(flag ? VARIANT_TRUE : VARIANT_FALSE, out);
+    return comkit::GetFlag(flag != 0, out);
 }
 template <class Flag>
 HRESULT PutFlag(Flag& flag, VARIANT_BOOL value) {
@@ -72,23 +70,6 @@ inline void ReadFlagElement(IXMLDOMElement* element, const wchar_t* name, unsign
     bool flag = false;
     _xml_util::ReadBoolElement(element, name, &flag);
     *out = flag;
-}
-
-// Enumerated values are saved as their tag words; a value without a tag gives a null string.
-inline void WriteEnumElement(IXMLDOMElement* element, const wchar_t* name, const _xml_util::CEnumXmlTag* map,
-                             int32_t value, ITPersistXmlContext* context) {
-    BSTR tag = nullptr;
-    map->EnumToTag(value, &tag);
-    _bstr_t text(tag, false);
-    _xml_util::WriteStringElement(element, name, &text, context);
-}
-
-// A missing, nil or unknown tag word leaves the value as it is.
-template <class Enum>
-void ReadEnumElement(IXMLDOMElement* element, const wchar_t* name, const _xml_util::CEnumXmlTag* map, Enum* value) {
-    _bstr_t text;
-    _xml_util::ReadStringElement(element, name, &text);
-    *value = static_cast<Enum>(map->TagToEnum(static_cast<const wchar_t*>(text), static_cast<int32_t>(*value)));
 }
 
 }  // namespace plain

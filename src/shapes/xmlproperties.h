@@ -1,37 +1,18 @@
 #pragma once
-// Property shapes of the Serialize routines: enumerations saved as tag words, owned texts and
-// child objects saved as nested objects.
+// Property shapes of the Serialize routines: flags, owned texts (held twice, see
+// comkit::OwnedText), and child objects saved as nested objects.
 #include <comdef.h>
 #include <msxml2.h>
 
-#include <cstdint>
 #include <utility>
 
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
-#include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 
 namespace formatting_xml {
-
-// The value's tag; a value the table lacks is written as a null (nil) string.
-template <class Table, class E>
-void WriteTag(IXMLDOMElement* element, const wchar_t* name, E value, ITPersistXmlContext* context) {
-    comkit::Bstr tag;
-    Table::Instance()->EnumToTag(static_cast<int32_t>(value), tag.Put());
-    BSTR text = tag.Get();
-    _xml_util::WriteBSTRElement(element, name, &text, context);
-}
-
-// A missing, nil or unknown tag keeps the current value.
-template <class Table, class E>
-void ReadTag(IXMLDOMElement* element, const wchar_t* name, E* inout) {
-    comkit::Bstr tag;
-    _xml_util::ReadBSTRElement(element, name, tag.Put());
-    *inout = static_cast<E>(Table::Instance()->TagToEnum(tag.Get(), static_cast<int32_t>(*inout)));
-}
 
 // The held child as a nested object; none (or one without persistence) writes a null object.
 template <class I>
@@ -54,15 +35,34 @@ void ReadChild(IXMLDOMElement* element, const wchar_t* name, comkit::ComPtr<I>& 
 inline void ReadFlag(IXMLDOMElement* element, const wchar_t* name, VARIANT_BOOL* flag) {
     bool value = false;
     _xml_util::ReadBoolElement(element, name, &value);
-    *flag = value ? VARIANT_TRUE : VARIANT_FALSE;
+    *flag = comkit::ToVariantBool(value);
+}
+
+// The dispatch setter of the report objects: a failed allocation keeps the old value and
+// comes back with error information.
+inline HRESULT SetReported(comkit::OwnedText& text, BSTR value) {
+    HRESULT hr = text.Set(value);
+    return FAILED(hr) ? vask::ReportError(vask::kUserDefaultLanguage, hr, VASK_FILE, __LINE__) : S_OK;
+}
+
+// Before a save: the owned copy made equal to the current value; a failed allocation is raised.
+inline void RefreshOwned(comkit::OwnedText& text) {
+    HRESULT hr = text.SyncOwned();
+    if (FAILED(hr)) _com_issue_error(hr);
+}
+
+// The owned copy as it stands: the caller has refreshed it.
+inline void WriteOwned(IXMLDOMElement* element, const wchar_t* name, const comkit::OwnedText& text,
+                       ITPersistXmlContext* context) {
+    BSTR owned = text.Owned();
+    _xml_util::WriteBSTRElement(element, name, &owned, context);
 }
 
 // The current value, made the owned copy first, since the current one may be borrowed.
 inline void WriteOwnedText(IXMLDOMElement* element, const wchar_t* name, comkit::OwnedText& text,
                            ITPersistXmlContext* context) {
     THROW_IF_FAILED(text.SyncOwned());
-    BSTR owned = text.Owned();
-    _xml_util::WriteBSTRElement(element, name, &owned, context);
+    WriteOwned(element, name, text, context);
 }
 
 // What was read becomes the owned copy and the current value; a missing element gives null.

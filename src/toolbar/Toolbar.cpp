@@ -14,7 +14,7 @@ const comkit::InterfaceEntry* const CToolbar::kInterfaces =
 namespace {
 
 // The value with one decimal, then the unit unless it is empty; built afresh on every call.
-HRESULT ValueAndUnit(double value, const OwnedText& unit, BSTR* out) {
+HRESULT ValueAndUnit(double value, const ToolbarText& unit, BSTR* out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     wchar_t number[kSizeNumberChars];
@@ -31,7 +31,7 @@ HRESULT ValueAndUnit(double value, const OwnedText& unit, BSTR* out) {
 }  // namespace
 
 HRESULT CToolbar::FinalConstruct() {
-    for (OwnedText* unit : {&widthUnit_, &heightUnit_, &leftUnit_, &topUnit_})
+    for (ToolbarText* unit : {&widthUnit_, &heightUnit_, &leftUnit_, &topUnit_})
         if (FAILED(unit->Set(L"px"))) return E_OUTOFMEMORY;
     return styleClassName_.Set(L"mwtoolbar");
 }

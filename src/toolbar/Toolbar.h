@@ -52,11 +52,11 @@ private:
     double height_ = 26.0;
     double left_ = 0.0;
     double top_ = 0.0;
-    OwnedText widthUnit_;
-    OwnedText heightUnit_;
-    OwnedText leftUnit_;
-    OwnedText topUnit_;
-    OwnedText styleClassName_;
-    OwnedText verticalAlignment_;
-    OwnedText name_;
+    ToolbarText widthUnit_;
+    ToolbarText heightUnit_;
+    ToolbarText leftUnit_;
+    ToolbarText topUnit_;
+    ToolbarText styleClassName_;
+    ToolbarText verticalAlignment_;
+    ToolbarText name_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "src/base/nestingguard.h"
@@ -79,7 +80,7 @@ STDMETHODIMP CToolbarButtonControl::get_Tooltip(BSTR* pVal) { return tooltip_.Co
 STDMETHODIMP CToolbarButtonControl::put_Tooltip(LPWSTR newVal) { return tooltip_.Set(newVal); }
 STDMETHODIMP CToolbarButtonControl::get_UseButton(VARIANT_BOOL* pVal) {
     if (!pVal) return E_POINTER;
-    *pVal = useButton_ ? VARIANT_TRUE : VARIANT_FALSE;
+    *pVal = comkit::ToVariantBool(useButton_);
     return S_OK;
 }
 // Only VARIANT_TRUE itself turns it on.

@@ -43,9 +43,9 @@ private:
     HRESULT ComparePartner(ITMWToolbarButtonControl* other, VARIANT_BOOL* result);
 
     comkit::ComPtr<ITMWToolbarControlBase> partnerControl_;
-    OwnedText flyOverImage_;
-    OwnedText target_;
-    OwnedText textValue_;
-    OwnedText tooltip_;
+    ToolbarText flyOverImage_;
+    ToolbarText target_;
+    ToolbarText textValue_;
+    ToolbarText tooltip_;
     bool useButton_ = false;
 };

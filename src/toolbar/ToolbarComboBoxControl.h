@@ -44,6 +44,6 @@ private:
     double left_ = 0.0;
     double top_ = 0.0;
     comkit::ComPtr<ITMWToolbarListItemCollection> listItems_;
-    OwnedText clientSidePrefix_;
-    OwnedText clientSideSuffix_;
+    ToolbarText clientSidePrefix_;
+    ToolbarText clientSideSuffix_;
 };

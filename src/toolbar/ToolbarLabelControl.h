@@ -24,5 +24,5 @@ public:
     }
 
 private:
-    OwnedText labelText_;
+    ToolbarText labelText_;
 };

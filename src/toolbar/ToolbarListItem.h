@@ -31,6 +31,6 @@ public:
                           CopyOrCompareMode mode) override;
 
 private:
-    OwnedText displayName_;
-    OwnedText value_;
+    ToolbarText displayName_;
+    ToolbarText value_;
 };

@@ -28,6 +28,6 @@ public:
     }
 
 private:
-    OwnedText defaultText_;
+    ToolbarText defaultText_;
     bool isMultiLine_ = false;
 };

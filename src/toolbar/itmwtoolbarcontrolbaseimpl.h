@@ -11,6 +11,7 @@
 
 #include "comkit/ComPtr.h"
 #include "comkit/Dispatch.h"
+#include "comkit/Property.h"
 #include "src/base/cloneable.h"
 #include "src/base/textbuffer.h"
 #include "src/toolbar/toolbartext.h"
@@ -36,7 +37,7 @@ public:
 
     // The text, built when there is none; E_OUTOFMEMORY leaves none, so that a later call
     // builds it again.
-    HRESULT Get(double value, const OwnedText& unit, bool lend, const wchar_t** text) noexcept {
+    HRESULT Get(double value, const ToolbarText& unit, bool lend, const wchar_t** text) noexcept {
         *text = nullptr;
         try {
             if (!current_) {
@@ -131,7 +132,7 @@ protected:
     // The flags whose null out pointer is an invalid argument.
     static HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
         if (!out) return E_INVALIDARG;
-        *out = value ? VARIANT_TRUE : VARIANT_FALSE;
+        *out = comkit::ToVariantBool(value);
         return S_OK;
     }
 
@@ -159,7 +160,7 @@ private:
         text.Invalidate();
         return S_OK;
     }
-    HRESULT SetUnit(OwnedText& field, SizeText& text, const wchar_t* value) {
+    HRESULT SetUnit(ToolbarText& field, SizeText& text, const wchar_t* value) {
         text.Invalidate();
         return field.Set(value);
     }
@@ -185,13 +186,13 @@ private:
     MwToolbarControlKindEnum kind_ = kKind;
     double width_ = 0.0;
     double height_ = 0.0;
-    OwnedText widthUnit_;
-    OwnedText heightUnit_;
-    OwnedText name_;
-    OwnedText action_;
-    OwnedText displayName_;
-    OwnedText imageName_;
-    OwnedText styleClassName_;
+    ToolbarText widthUnit_;
+    ToolbarText heightUnit_;
+    ToolbarText name_;
+    ToolbarText action_;
+    ToolbarText displayName_;
+    ToolbarText imageName_;
+    ToolbarText styleClassName_;
     bool isClientSide_ = false;
     VARIANT_BOOL enabled_ = VARIANT_TRUE;
     SizeText widthText_;

@@ -1,13 +1,14 @@
 #pragma once
-// Texts of the toolbar model: each an owned copy up to the first NUL, empty rather than null,
-// and the one-decimal number text of a size.
+// Texts of the toolbar model: each one owned copy up to the first NUL, empty rather than null
+// (unlike comkit::OwnedText, which is held twice and may be null), and the one-decimal number
+// text of a size.
 #include <windows.h>
 #include <oleauto.h>
 
 #include <cwchar>
 #include <string>
 
-class OwnedText {
+class ToolbarText {
 public:
     // Null empties the text. The argument may point into this text.
     HRESULT Set(const wchar_t* text) noexcept {

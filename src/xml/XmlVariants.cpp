@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comkit/Property.h"
 #include "src/xml/XmlNodes.h"
 #include "src/xml/XmlObjects.h"
 #include "src/xml/XmlValues.h"
@@ -130,7 +131,7 @@ void ReadFlagArray(IXMLDOMElement* element, VARIANT* out) {
     void* data = nullptr;
     SafeArrayAccessData(array, &data);
     for (size_t i = 0; i < values.size(); ++i) {
-        if (booleans) static_cast<VARIANT_BOOL*>(data)[i] = values[i] ? VARIANT_TRUE : VARIANT_FALSE;
+        if (booleans) static_cast<VARIANT_BOOL*>(data)[i] = comkit::ToVariantBool(values[i]);
         else static_cast<BYTE*>(data)[i] = static_cast<BYTE>(values[i]);
     }
     SafeArrayUnaccessData(array);

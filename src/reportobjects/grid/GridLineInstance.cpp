@@ -18,9 +18,9 @@ HRESULT CGridLineInstance::CopyOrCompareOwn(ITMWGridLineInstance* other, VARIANT
 void CGridLineInstance::SerializeOwn(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
     const _xml_util::CEnumXmlTag* types = _xml_util::CGridLineTypeEnumTagMap::Instance();
     if (load) {
-        plain::ReadEnumElement(element, L"GridLineType", types, &gridLineType_);
+        _xml_util::ReadEnumElement(element, L"GridLineType", types, &gridLineType_);
     } else {
-        plain::WriteEnumElement(element, L"GridLineType", types, gridLineType_, context);
+        _xml_util::WriteEnumElement(element, L"GridLineType", types, gridLineType_, context);
     }
 }
 

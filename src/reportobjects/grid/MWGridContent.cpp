@@ -1,5 +1,6 @@
 #include "src/reportobjects/grid/MWGridContent.h"
 
+#include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 
@@ -19,7 +20,7 @@ HRESULT GetNumber(T value, T* out) {
 
 HRESULT GetFlag(bool value, VARIANT_BOOL* out) {
     if (!out) return E_INVALIDARG;
-    *out = value ? VARIANT_TRUE : VARIANT_FALSE;
+    *out = comkit::ToVariantBool(value);
     return S_OK;
 }
 

@@ -14,6 +14,7 @@
 #include "src/base/InterfaceTable.h"
 #include "src/base/cloneable.h"
 #include "src/base/itmwobjectimpl.h"
+#include "src/base/positionandsize.h"
 #include "src/shapes/plainproperties.h"
 #include "src/xml/TypeNames.h"
 #include "src/xml/XmlUtil.h"
@@ -22,26 +23,18 @@
 #include "vellumark_internal.h"
 
 template <class T, class M>
-class ITMWGridAreaInstanceImpl : public comkit::DualInterface<M> {
+class ITMWGridAreaInstanceImpl : public PositionAndSize<comkit::DualInterface<M>> {
 public:
-    STDMETHODIMP get_OffsetX(LONG* pVal) override { return comkit::GetValue(offsetX_, pVal); }
-    STDMETHODIMP put_OffsetX(LONG newVal) override { return comkit::SetValue(offsetX_, newVal); }
-    STDMETHODIMP get_OffsetY(LONG* pVal) override { return comkit::GetValue(offsetY_, pVal); }
-    STDMETHODIMP put_OffsetY(LONG newVal) override { return comkit::SetValue(offsetY_, newVal); }
-    STDMETHODIMP get_Width(LONG* pVal) override { return comkit::GetValue(width_, pVal); }
-    STDMETHODIMP put_Width(LONG newVal) override { return comkit::SetValue(width_, newVal); }
-    STDMETHODIMP get_Height(LONG* pVal) override { return comkit::GetValue(height_, pVal); }
-    STDMETHODIMP put_Height(LONG newVal) override { return comkit::SetValue(height_, newVal); }
     STDMETHODIMP get_BackgroundColor(OLE_COLOR* pVal) override { return comkit::GetValue(backgroundColor_, pVal); }
     STDMETHODIMP put_BackgroundColor(OLE_COLOR newVal) override { return comkit::SetValue(backgroundColor_, newVal); }
 
 protected:
     HRESULT CopyOrCompareGridArea(M* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         return CopyCompare<M>(other, deep, result, mode)
-            .Value(offsetX_, &M::get_OffsetX, &M::put_OffsetX)
-            .Value(offsetY_, &M::get_OffsetY, &M::put_OffsetY)
-            .Value(width_, &M::get_Width, &M::put_Width)
-            .Value(height_, &M::get_Height, &M::put_Height)
+            .Value(this->offsetX_, &M::get_OffsetX, &M::put_OffsetX)
+            .Value(this->offsetY_, &M::get_OffsetY, &M::put_OffsetY)
+            .Value(this->width_, &M::get_Width, &M::put_Width)
+            .Value(this->height_, &M::get_Height, &M::put_Height)
             .Value(backgroundColor_, &M::get_BackgroundColor, &M::put_BackgroundColor)
             .Result();
     }
@@ -49,26 +42,21 @@ protected:
     void SerializeGridAreaXml(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
         using namespace plain;
         if (load) {
-            ReadNumberElement(element, L"OffsetX", &offsetX_);
-            ReadNumberElement(element, L"OffsetY", &offsetY_);
-            ReadNumberElement(element, L"Width", &width_);
-            ReadNumberElement(element, L"Height", &height_);
+            ReadNumberElement(element, L"OffsetX", &this->offsetX_);
+            ReadNumberElement(element, L"OffsetY", &this->offsetY_);
+            ReadNumberElement(element, L"Width", &this->width_);
+            ReadNumberElement(element, L"Height", &this->height_);
             ReadNumberElement(element, L"BackgroundColor", &backgroundColor_);
             return;
         }
-        _xml_util::WriteVersion(element, context, L"2");
-        WriteNumberElement(element, L"OffsetX", offsetX_);
-        WriteNumberElement(element, L"OffsetY", offsetY_);
-        WriteNumberElement(element, L"Width", width_);
-        WriteNumberElement(element, L"Height", height_);
+        WriteNumberElement(element, L"OffsetX", this->offsetX_);
+        WriteNumberElement(element, L"OffsetY", this->offsetY_);
+        WriteNumberElement(element, L"Width", this->width_);
+        WriteNumberElement(element, L"Height", this->height_);
         WriteNumberElement(element, L"BackgroundColor", backgroundColor_);
     }
 
 private:
-    LONG offsetX_ = 0;
-    LONG offsetY_ = 0;
-    LONG width_ = 0;
-    LONG height_ = 0;
     OLE_COLOR backgroundColor_ = 0;
 };
 
