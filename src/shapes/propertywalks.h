@@ -20,6 +20,7 @@
 #include "src/xml/EnumElements.h"
 #include "src/xml/EnumXmlTags.h"
 #include "src/xml/XmlUtil.h"
+#include "vask_util/ta_error.h"
 #include "vask_util/variantutil.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
