@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "OutsideComponents.h"
+#include "StandInError.h"
 #include "StandInXml.h"
 #include "comkit/SimpleServer.h"
 
@@ -215,6 +216,8 @@ const comkit::InterfaceEntry CFieldFormat::kInterfaces[] = {
     comkit::Expose<CFieldFormat, ITMWFieldFormat>(),
     comkit::Expose<CFieldFormat, IDispatch, ITMWFieldFormat>(),
     comkit::Expose<CFieldFormat, ITPersistXml>(),
+    // A failed load keeps the error object of the string format it holds, or says its own.
+    comkit::Expose<CFieldFormat, ISupportErrorInfo>(),
     {nullptr, nullptr},
 };
 const wchar_t CFieldFormat::kTypeName[] = L"Marrowind.FieldFormat";
@@ -284,11 +287,13 @@ HRESULT CFieldFormat::Save(IXMLDOMElement* element, ITPersistXmlContext* context
 HRESULT CFieldFormat::Load(IXMLDOMElement* element, ITPersistXmlContext* context) {
     comkit::Bstr text;
     HRESULT hr = standin::ReadElementText(element, L"Kind", &text);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr)) return standin::Fail(hr, L"The field format's element 'Kind' cannot be read.", L"FieldFormat");
     LONG kind = 0;
     if (text.Get() && *text.Get()) {
         hr = VarI4FromStr(text.Get(), LOCALE_INVARIANT, 0, &kind);
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr))
+            return standin::Fail(hr, L"The field format's element 'Kind' holds no number: " +
+                                         standin::Quoted(text.Get()) + L".", L"FieldFormat");
     }
     comkit::ComPtr<ITMWStringFieldFormat> format;
     hr = standin::ForEachChild(element, L"StringFormat", [&](IXMLDOMElement* child) -> HRESULT {
@@ -297,7 +302,8 @@ HRESULT CFieldFormat::Load(IXMLDOMElement* element, ITPersistXmlContext* context
                                         __uuidof(ITMWStringFieldFormat), format.PutVoid());
         comkit::ComPtr<ITPersistXml> persist;
         if (SUCCEEDED(made)) made = format->QueryInterface(IID_ITPersistXml, persist.PutVoid());
-        return SUCCEEDED(made) ? persist->LoadFromXml(child, context) : made;
+        if (FAILED(made)) return standin::Fail(made, L"The field format cannot make its string format.", L"FieldFormat");
+        return persist->LoadFromXml(child, context);  // its error object stays for the caller
     });
     if (FAILED(hr)) return hr;
     kind_ = kind;

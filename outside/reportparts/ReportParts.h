@@ -68,6 +68,7 @@ private:
 
 class CFieldFormat : public comkit::DualInterface<ITMWFieldFormat>,
                      public StandInPersistence<CFieldFormat>,
+                     public comkit::SupportErrorInfoFor<ITPersistXml>,
                      public comkit::ObjectRoot {
 public:
     static const comkit::InterfaceEntry kInterfaces[];

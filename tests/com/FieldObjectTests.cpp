@@ -10,6 +10,7 @@
 #include "OutsideComponents.h"
 #include "richerror.h"
 #include "tests/com/ReportObjectSupport.h"
+#include "tests/com/XmlSupport.h"
 #include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
@@ -527,3 +528,29 @@ TEST(FieldObject, AnswersItsInterfacesAndErrorInfoForItsMainInterfaceOnly) {
 }
 
 }  // namespace
+
+// A field format's string format that cannot be loaded: the field's load fails with the string
+// format's own description, kept through the field format (an outside class) between them.
+TEST(FieldObjectXml, AStringFormatThatCannotBeLoadedSaysWhyThroughItsFieldFormat) {
+    ComPtr<ITMWFieldObjectInstance> field = test::Create<ITMWFieldObjectInstance>(CLSID_FieldObjectInstance);
+    ComPtr<ITMWFieldFormat> format = test::Create<ITMWFieldFormat>(outside::CLSID_FieldFormat);
+    ComPtr<ITMWStringFieldFormat> stringFormat =
+        test::Create<ITMWStringFieldFormat>(CLSID_RuntimeStringFieldFormat);
+    ASSERT_TRUE(field && format && stringFormat);
+    ASSERT_EQ(S_OK, format->put_StringFormat(stringFormat.Get()));
+    ASSERT_EQ(S_OK, field->put_FieldFormat(format.Get()));
+    ComPtr<IXMLDOMElement> saved = xmltest::Saved(field.Get());
+    ASSERT_TRUE(saved);
+    ComPtr<IXMLDOMElement> savedFormat = xmltest::Child(saved.Get(), L"FieldFormat");
+    ASSERT_TRUE(savedFormat);
+    ComPtr<IXMLDOMElement> savedStringFormat = xmltest::Child(savedFormat.Get(), L"StringFormat");
+    ASSERT_TRUE(savedStringFormat);
+    ComPtr<IXMLDOMElement> spacing = xmltest::Child(savedStringFormat.Get(), L"CharacterSpacing");
+    ASSERT_TRUE(spacing);
+    ASSERT_EQ(S_OK, spacing->put_text(Bstr(L"wide").Get()));
+
+    ComPtr<ITMWFieldObjectInstance> loaded = test::Create<ITMWFieldObjectInstance>(CLSID_FieldObjectInstance);
+    EXPECT_TRUE(FAILED(xmltest::LoadInto(loaded.Get(), saved.Get())));
+    std::wstring description = test::LastErrorText();
+    EXPECT_NE(std::wstring::npos, description.find(L"CharacterSpacing")) << "got: " << std::string(description.begin(), description.end());
+}
