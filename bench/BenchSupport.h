@@ -15,6 +15,7 @@
 #include "comkit/ComPtr.h"
 #include "src/base/ClassTable.h"
 #include "src/xml/TypeNames.h"
+#include "tests/support/FakeObject.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
@@ -227,27 +228,15 @@ inline comkit::ComPtr<IXMLDOMDocument> NewDocument() {
 
 // A host's serialisation context whose factory makes the library's classes through the class
 // table, so that a load measures the library rather than the registry look-ups of activation.
-class HostContext : public ITPersistXmlContext, public ITPersistXmlContextEx, public ITPersistXmlFactory {
+class HostContext : public test::FakeObject<ITPersistXmlContext, ITPersistXmlContextEx, ITPersistXmlFactory> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext))
-            *out = static_cast<ITPersistXmlContext*>(this);
-        else if (IsEqualIID(riid, IID_ITPersistXmlContextEx))
-            *out = static_cast<ITPersistXmlContextEx*>(this);
-        else if (IsEqualIID(riid, IID_ITPersistXmlFactory))
-            *out = static_cast<ITPersistXmlFactory*>(this);
-        else
-            return *out = nullptr, E_NOINTERFACE;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP FindObject(LONG, IUnknown** object) override { return *object = nullptr, S_FALSE; }
     STDMETHODIMP RegisterObject(LONG, IUnknown*) override { return S_OK; }
     STDMETHODIMP GetObjectId(IUnknown*, LONG* id) override { return *id = 0, S_OK; }
     STDMETHODIMP GetFlags(ULONG* flags) override { return *flags = 0, S_OK; }
     STDMETHODIMP GetObjectFactory(ITPersistXmlFactory** factory) override {
         *factory = this;
+        AddRef();
         return S_OK;
     }
     STDMETHODIMP GetContentId(IUnknown*, LONG* id) override { return *id = 0, S_OK; }

@@ -27,6 +27,7 @@
 #include "src/module/ResComModule.h"
 #include "src/xml/TypeNames.h"
 #include "tests/encoder/StreamEncoder.h"
+#include "tests/support/FakeObject.h"
 #include "tslv.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -180,16 +181,10 @@ PageStream MakeStream(int sections = kSections, int onlyKind = -1, bool drawings
 
 // (a): the reader alone. Every value goes into a local that feeds a checksum, and every text is
 // copied out of the reader, as any reader must at least do.
-class Walker : public ISequentialStream {
+class Walker : public test::FakeObject<ISequentialStream> {
 public:
     explicit Walker(ITSLVReader* reader) : r_(reader) {}
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ISequentialStream)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP Read(void*, ULONG, ULONG*) override { return E_NOTIMPL; }
     STDMETHODIMP Write(const void* pv, ULONG cb, ULONG* written) override {
         if (text_.size() < cb) text_.resize(cb);

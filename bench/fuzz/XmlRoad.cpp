@@ -14,6 +14,7 @@
 #include "bench/fuzz/ObjectWalk.h"
 #include "comkit/ComPtr.h"
 #include "tests/internals/TestXmlContext.h"
+#include "tests/support/FakeObject.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
@@ -50,15 +51,9 @@ public:
 
 // A host's factory that answers some type names with an object of another of the library's
 // classes: what a document can meet in a host whose factory maps names its own way.
-class SwappingFactory : public ITPersistXmlFactory {
+class SwappingFactory : public test::FakeObject<ITPersistXmlFactory> {
 public:
     SwappingFactory(ObjectWalk& walk, uint64_t seed) : walk_(walk), rng_(seed) {}
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP CreateObject(LPCWSTR, LPCWSTR, REFIID riid, void** out) override {
         *out = nullptr;
         if (!rng_.Chance(30)) return CLASS_E_CLASSNOTAVAILABLE;

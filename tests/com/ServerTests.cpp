@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/FakeObject.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 
@@ -19,24 +20,16 @@ ComPtr<IClassFactory> FactoryOf(REFCLSID clsid) {
     return factory;
 }
 
-// A controlling object that forwards everything but IUnknown to the aggregated inner object.
-class Outer : public IUnknown {
+// A controlling object that forwards everything but IUnknown to the aggregated inner object;
+// `queries` counts every QueryInterface call it is asked, `refs` its references.
+class Outer : public test::FakeObject<IUnknown> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        ++queries;
-        if (IsEqualIID(riid, IID_IUnknown)) {
-            *out = this;
-            AddRef();
-            return S_OK;
-        }
-        return inner->QueryInterface(riid, out);
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
-    STDMETHODIMP_(ULONG) Release() override { return --refs; }
-
     IUnknown* inner = nullptr;
-    ULONG refs = 1;
-    int queries = 0;
+
+protected:
+    HRESULT OtherInterface(REFIID riid, void** out) override {
+        return inner ? inner->QueryInterface(riid, out) : E_NOINTERFACE;
+    }
 };
 
 }  // namespace

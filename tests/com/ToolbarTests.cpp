@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FakeObject.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -1005,10 +1006,11 @@ TEST(GridContent, HoldsTextsUpToTheirFirstNulAndObjectsUnchanged) {
 }
 
 TEST(GridContent, RefusesToBeAggregated) {
-    struct Outer : IUnknown {
-        STDMETHODIMP QueryInterface(REFIID, void** out) override { return *out = this, S_OK; }
-        STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-        STDMETHODIMP_(ULONG) Release() override { return 1; }
+    // An outer object that answers every interface with itself.
+    struct Outer : test::FakeObject<IUnknown> {
+        HRESULT OtherInterface(REFIID, void** out) override {
+            return *out = static_cast<IUnknown*>(this), AddRef(), S_OK;
+        }
     } outer;
     IUnknown* inner = reinterpret_cast<IUnknown*>(&outer);
     EXPECT_EQ(CLASS_E_NOAGGREGATION,

@@ -7,6 +7,7 @@
 #include <msxml2.h>
 
 #include "comkit/ComPtr.h"
+#include "tests/support/FakeObject.h"
 
 struct DomSteps {
     long long count = 0;
@@ -15,31 +16,19 @@ struct DomSteps {
 #define DOM_FORWARD(name, params, args) \
     STDMETHODIMP name params override { return inner_->name args; }
 
-// A child list or attribute map: both have get_item, get_length, nextNode and reset, and
-// both answer for their own interface and IDispatch only.
-// The DOM interfaces have no __uuidof here.
+// The DOM interfaces have no __uuidof here: test::FakeObject finds their IIDs through these.
 inline const IID& IidOf(IXMLDOMNodeList*) { return IID_IXMLDOMNodeList; }
 inline const IID& IidOf(IXMLDOMNamedNodeMap*) { return IID_IXMLDOMNamedNodeMap; }
 inline const IID& IidOf(IXMLDOMNode*) { return IID_IXMLDOMNode; }
 inline const IID& IidOf(IXMLDOMElement*) { return IID_IXMLDOMElement; }
 
+// A child list or attribute map: both have get_item, get_length, nextNode and reset, and
+// both answer for their own interface and IDispatch only. A list lives on the heap: its last
+// release deletes it.
 template <class List>
-class CountingList : public List {
+class CountingList : public test::FakeObject<List> {
 public:
     CountingList(List* inner, DomSteps* steps) : inner_(inner), steps_(steps) {}
-    virtual ~CountingList() = default;
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
-            IsEqualIID(riid, IidOf(static_cast<List*>(nullptr))))
-            return *out = static_cast<List*>(this), AddRef(), S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG left = InterlockedDecrement(&refs_);
-        if (!left) delete this;
-        return left;
-    }
     DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
     DOM_FORWARD(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
     DOM_FORWARD(GetIDsOfNames, (REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d), (r, n, c, l, d))
@@ -58,11 +47,12 @@ public:
     DOM_FORWARD(get__newEnum, (IUnknown** e), (e))
 
 protected:
+    void LastReleased() override { delete this; }
+
     comkit::ComPtr<List> inner_;
 
 private:
     DomSteps* steps_;
-    volatile LONG refs_ = 1;
 };
 
 // The attribute map adds lookups by name, which take no counted steps.
@@ -80,25 +70,12 @@ public:
 // step each and hand out counted nodes too. The node answers for IXMLDOMNode itself and hands
 // every other interface (IXMLDOMElement, IXMLDOMText) of the real node out uncounted.
 template <class Itf>
-class CountingNodeOf : public Itf {
+class CountingNodeOf : public test::FakeObject<Itf> {
 public:
     CountingNodeOf(Itf* inner, DomSteps* steps, bool deleteWhenReleased)
         : inner_(inner), steps_(steps), deleteWhenReleased_(deleteWhenReleased) {}
-    virtual ~CountingNodeOf() = default;
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IXMLDOMNode) ||
-            IsEqualIID(riid, IidOf(static_cast<Itf*>(nullptr))))
-            return *out = static_cast<Itf*>(this), AddRef(), S_OK;
-        return inner_->QueryInterface(riid, out);
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&refs_); }
-    STDMETHODIMP_(ULONG) Release() override {
-        ULONG left = InterlockedDecrement(&refs_);
-        if (!left && deleteWhenReleased_) delete this;
-        return left;
-    }
-    ULONG References() const { return static_cast<ULONG>(refs_); }
+    ULONG References() const { return static_cast<ULONG>(this->refs); }
 
     DOM_FORWARD(GetTypeInfoCount, (UINT* n), (n))
     DOM_FORWARD(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
@@ -153,6 +130,15 @@ public:
     DOM_FORWARD(transformNodeToObject, (IXMLDOMNode* s, VARIANT o), (s, o))
 
 protected:
+    // IXMLDOMNode, the base of the node's interface, is the node itself; the rest is the real node's.
+    HRESULT OtherInterface(REFIID riid, void** out) override {
+        if (IsEqualIID(riid, IID_IXMLDOMNode)) return *out = static_cast<Itf*>(this), this->AddRef(), S_OK;
+        return inner_->QueryInterface(riid, out);
+    }
+    void LastReleased() override {
+        if (deleteWhenReleased_) delete this;
+    }
+
     comkit::ComPtr<Itf> inner_;
 
 private:
@@ -169,7 +155,6 @@ private:
 
     DomSteps* steps_;
     bool deleteWhenReleased_;
-    volatile LONG refs_ = 1;
 };
 
 // The element handed to the code under test; it lives on the test's stack.

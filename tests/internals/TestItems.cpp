@@ -35,28 +35,6 @@ comkit::ComPtr<ITPersistXmlContext> CTestXmlContext::Create() {
     return context;
 }
 
-STDMETHODIMP CTestXmlContext::QueryInterface(REFIID riid, void** out) {
-    if (!out) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext))
-        *out = static_cast<ITPersistXmlContext*>(this);
-    else if (IsEqualIID(riid, IID_ITPersistXmlContextEx))
-        *out = static_cast<ITPersistXmlContextEx*>(this);
-    else if (IsEqualIID(riid, IID_ITPersistXmlFactory))
-        *out = static_cast<ITPersistXmlFactory*>(this);
-    else
-        return *out = nullptr, E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) CTestXmlContext::AddRef() { return InterlockedIncrement(&refs_); }
-
-STDMETHODIMP_(ULONG) CTestXmlContext::Release() {
-    LONG n = InterlockedDecrement(&refs_);
-    if (n == 0) delete this;
-    return n;
-}
-
 STDMETHODIMP CTestXmlContext::FindObject(LONG, IUnknown** object) {
     *object = nullptr;
     return S_FALSE;

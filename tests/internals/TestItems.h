@@ -16,6 +16,7 @@
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
 #include "src/xml/XmlUtil.h"
 #include "src/xml/itxmlserializableimpl.h"
+#include "tests/support/FakeObject.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
 
@@ -292,14 +293,11 @@ std::vector<LONG> ValuesOf(Collection* c) {
 // The reference count of an object, read by an AddRef and Release pair.
 ULONG RefCountOf(IUnknown* object);
 
-// A host's serialisation context: no ids, no flags, and a factory for the test items.
-class CTestXmlContext : public ITPersistXmlContext, public ITPersistXmlContextEx, public ITPersistXmlFactory {
+// A host's serialisation context: no ids, no flags, and a factory for the test items. It lives
+// on the heap: the last release deletes it.
+class CTestXmlContext : public test::FakeObject<ITPersistXmlContext, ITPersistXmlContextEx, ITPersistXmlFactory> {
 public:
     static comkit::ComPtr<ITPersistXmlContext> Create();
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     STDMETHODIMP FindObject(LONG id, IUnknown** object) override;
     STDMETHODIMP RegisterObject(LONG id, IUnknown* object) override;
@@ -317,8 +315,8 @@ public:
 
 private:
     CTestXmlContext() = default;
-    virtual ~CTestXmlContext() = default;
-    volatile LONG refs_ = 1;
+    ~CTestXmlContext() override = default;
+    void LastReleased() override { delete this; }
 };
 
 // A case of the typed collection suites: the collection class, its interface, and the traits

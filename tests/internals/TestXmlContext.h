@@ -9,7 +9,7 @@
 #include "vellumark_internal.h"
 #include "tests/support/FakeObject.h"
 
-class TestXmlContext : public ITPersistXmlContext, public ITPersistXmlContextEx {
+class TestXmlContext : public test::FakeObject<ITPersistXmlContext, ITPersistXmlContextEx> {
 public:
     bool extended = true;
     HRESULT extendedResult = S_OK;
@@ -28,21 +28,6 @@ public:
         if (p) p->QueryInterface(IID_IUnknown, identity.PutVoid());
         return identity.Get();
     }
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext)) {
-            *out = static_cast<ITPersistXmlContext*>(this);
-        } else if (extended && IsEqualIID(riid, IID_ITPersistXmlContextEx)) {
-            if (FAILED(extendedResult)) return *out = nullptr, extendedResult;
-            *out = static_cast<ITPersistXmlContextEx*>(this);
-        } else {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
 
     // ITPersistXmlContext
     STDMETHODIMP FindObject(LONG id, IUnknown** object) override {
@@ -77,6 +62,12 @@ public:
         return S_OK;
     }
     STDMETHODIMP SetVersion(BSTR v) override { return version = v ? v : L"", S_OK; }
+
+protected:
+    HRESULT Offer(REFIID riid) override {
+        if (!IsEqualIID(riid, IID_ITPersistXmlContextEx)) return S_OK;
+        return !extended ? E_NOINTERFACE : extendedResult;
+    }
 };
 
 // A host factory: answers "class unavailable" for everything, so that the library's own road runs.

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "comkit/VariantEnumerator.h"
+#include "tests/support/FakeObject.h"
 #include "vask_util/ta_error.h"
 #include "vellumark_internal.h"
 
@@ -82,14 +83,8 @@ STDMETHODIMP CTestProbe::RaiseNested(LONG hr) {
 namespace {
 
 // The basic context: no ids, no shared objects.
-class PlainXmlContext : public ITPersistXmlContext {
+class PlainXmlContext : public test::FakeObject<ITPersistXmlContext> {
 public:
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_ITPersistXmlContext)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP FindObject(LONG, IUnknown** object) override { return *object = nullptr, S_FALSE; }
     STDMETHODIMP RegisterObject(LONG, IUnknown*) override { return S_OK; }
 };

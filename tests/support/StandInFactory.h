@@ -4,15 +4,17 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "tests/support/FakeObject.h"
+
 namespace test {
 
-class StandInFactory : public IClassFactory {
+class StandInFactory : public FakeObject<IClassFactory> {
 public:
     StandInFactory(REFCLSID clsid, IUnknown* object, HRESULT refusal = E_OUTOFMEMORY)
         : object_(object), refusal_(refusal) {
         registered_ = SUCCEEDED(CoRegisterClassObject(clsid, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_));
     }
-    ~StandInFactory() { Revoke(); }
+    ~StandInFactory() override { Revoke(); }
     StandInFactory(const StandInFactory&) = delete;
     StandInFactory& operator=(const StandInFactory&) = delete;
     bool Registered() const { return registered_; }
@@ -22,12 +24,6 @@ public:
         registered_ = false;
     }
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) return *out = this, S_OK;
-        return *out = nullptr, E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP CreateInstance(IUnknown*, REFIID riid, void** out) override {
         *out = nullptr;
         return object_ ? object_->QueryInterface(riid, out) : refusal_;
