@@ -7,6 +7,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetValue;
 using comkit::GetFlag;
@@ -108,55 +109,29 @@ STDMETHODIMP CRuntimeFont::put_Weight(SHORT newVal) {
 STDMETHODIMP CRuntimeFont::get_Charset(SHORT* pVal) { return GetValue(charset_, pVal); }
 STDMETHODIMP CRuntimeFont::put_Charset(SHORT newVal) { return SetValue(charset_, newVal); }
 
+// One list for copy, compare and XML, in the saved order. Bold and weight are loaded as they
+// stand, without coupling.
+template <class V>
+void CRuntimeFont::Walk(V& v) {
+    using I = ITMWFont;
+    v.WideString(L"Name", name_, &I::get_Name, &I::put_Name);
+    v.CurrencyHalves(L"Size.Low", L"Size.High", size_, &I::get_Size, &I::put_Size);
+    v.Bool(L"Bold", bold_, &I::get_Bold, &I::put_Bold);
+    v.Bool(L"Italic", italic_, &I::get_Italic, &I::put_Italic);
+    v.Bool(L"Underline", underline_, &I::get_Underline, &I::put_Underline);
+    v.Bool(L"Strikethrough", strikethrough_, &I::get_Strikethrough, &I::put_Strikethrough);
+    v.Short(L"Weight", weight_, &I::get_Weight, &I::put_Weight);
+    v.Short(L"Charset", charset_, &I::get_Charset, &I::put_Charset);
+}
+
 HRESULT CRuntimeFont::CopyOrCompare(ITMWFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    using I = ITMWFont;
-    return CopyCompare<I>(other, deep, result, mode)
-        .String(name_.c_str(), &I::get_Name, &I::put_Name)
-        .Value(size_, &I::get_Size, &I::put_Size)
-        .Bool(bold_, &I::get_Bold, &I::put_Bold)
-        .Bool(italic_, &I::get_Italic, &I::put_Italic)
-        .Bool(underline_, &I::get_Underline, &I::put_Underline)
-        .Bool(strikethrough_, &I::get_Strikethrough, &I::put_Strikethrough)
-        .Value(weight_, &I::get_Weight, &I::put_Weight)
-        .Value(charset_, &I::get_Charset, &I::put_Charset)
-        .Result();
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
-// Bold and weight are stored as loaded, without coupling.
 void CRuntimeFont::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        comkit::Bstr name(name_.c_str());
-        if (!name.Get()) _com_issue_error(E_OUTOFMEMORY);
-        BSTR text = name.Get();
-        WriteBSTRElement(element, L"Name", &text, context);
-        WriteLongElement(element, L"Size.Low", static_cast<LONG>(size_.Lo));
-        WriteLongElement(element, L"Size.High", size_.Hi);
-        WriteBoolElement(element, L"Bold", bold_);
-        WriteBoolElement(element, L"Italic", italic_);
-        WriteBoolElement(element, L"Underline", underline_);
-        WriteBoolElement(element, L"Strikethrough", strikethrough_);
-        WriteShortElement(element, L"Weight", weight_);
-        WriteShortElement(element, L"Charset", charset_);
-        return;
-    }
-    comkit::Bstr name;
-    ReadBSTRElement(element, L"Name", name.Put());
-    if (FAILED(SetNameText(name.Get()))) _com_issue_error(E_OUTOFMEMORY);
-    LONG low = 0, high = 0;
-    ReadLongElement(element, L"Size.Low", &low);
-    ReadLongElement(element, L"Size.High", &high);
-    size_.Lo = static_cast<unsigned long>(low);
-    size_.Hi = high;
-    ReadBoolElement(element, L"Bold", &bold_);
-    ReadBoolElement(element, L"Italic", &italic_);
-    ReadBoolElement(element, L"Underline", &underline_);
-    ReadBoolElement(element, L"Strikethrough", &strikethrough_);
-    ReadShortElement(element, L"Weight", &weight_);
-    ReadShortElement(element, L"Charset", &charset_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 void CRuntimeFont::WriteRecord(const Record& record) {

@@ -67,6 +67,8 @@ public:
     void WriteRecord(const Record& record);
 
 private:
+    template <class V>
+    void Walk(V& v);
     HRESULT SetNameText(const wchar_t* text);
 
     std::wstring name_;

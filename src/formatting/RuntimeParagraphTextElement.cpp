@@ -3,7 +3,7 @@
 #include "comkit/Property.h"
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
-#include "vask_util/variantutil.h"
+#include "src/shapes/propertywalks.h"
 
 using comkit::GetOwnedTextCopy;
 using comkit::GetVariantCopy;
@@ -76,61 +76,38 @@ STDMETHODIMP CRuntimeParagraphTextElement::put_EmbeddedHyperlink(BSTR newVal) {
     return SetOwnedText(embeddedHyperlink_, newVal);
 }
 
+// One list for copy, compare and XML, in the saved order, after the common properties.
+template <class V>
+void CRuntimeParagraphTextElement::Walk(V& v) {
+    using I = ITMWRuntimeParagraphTextElement;
+    v.Long(L"CharacterSpacing", characterSpacing_, &I::get_CharacterSpacing, &I::put_CharacterSpacing);
+    v.PlainString(L"Text", text_, &I::get_Text, &I::put_Text);
+    v.Bool(L"RightToLeftReading", rightToLeftReading_, &I::get_RightToLeftReading, &I::put_RightToLeftReading);
+    v.FlagVariant(L"NeedsToJoinTheNext", needsToJoinTheNext_, &I::get_NeedsToJoinTheNext,
+                  &I::put_NeedsToJoinTheNext);
+    v.FlagVariant(L"IsWhiteSpace", isWhiteSpace_, &I::get_IsWhiteSpace, &I::put_IsWhiteSpace);
+    v.PlainString(L"EmbeddedHyperlink", embeddedHyperlink_, &I::get_EmbeddedHyperlink, &I::put_EmbeddedHyperlink);
+}
+
 HRESULT CRuntimeParagraphTextElement::CopyOrCompare(ITMWRuntimeParagraphElement* other, VARIANT_BOOL deep,
                                                     VARIANT_BOOL* result, CopyOrCompareMode mode) {
-    using I = ITMWRuntimeParagraphTextElement;
-    comkit::ComPtr<I> text;
+    comkit::ComPtr<ITMWRuntimeParagraphTextElement> text;
     HRESULT hr = BeginCopyOrCompare(other, text, result, mode);
     if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;
     hr = CopyOrCompareElement(text.Get(), deep, result, mode);
     if (FAILED(hr) || (mode == kCompare && !*result)) return hr;
-    hr = CopyCompare<I>(text.Get(), deep, result, mode)
-             .Value(characterSpacing_, &I::get_CharacterSpacing, &I::put_CharacterSpacing)
-             .String(text_, &I::get_Text, &I::put_Text)
-             .Bool(rightToLeftReading_, &I::get_RightToLeftReading, &I::put_RightToLeftReading)
-             .Result();
-    if (FAILED(hr) || (mode == kCompare && !*result)) return hr;
-    for (auto flags : {std::make_pair(&needsToJoinTheNext_, &I::get_NeedsToJoinTheNext),
-                       std::make_pair(&isWhiteSpace_, &I::get_IsWhiteSpace)}) {
-        if (mode == kCopy) continue;
-        VARIANT theirs;
-        VariantInit(&theirs);
-        hr = (text.Get()->*flags.second)(&theirs);
-        const bool equal = SUCCEEDED(hr) && vask::VariantEquals(*flags.first, theirs);
-        VariantClear(&theirs);
-        if (FAILED(hr)) return hr;
-        if (!equal) return *result = VARIANT_FALSE, S_OK;
-    }
-    if (mode == kCopy) {
-        hr = text->put_NeedsToJoinTheNext(needsToJoinTheNext_);
-        if (SUCCEEDED(hr)) hr = text->put_IsWhiteSpace(isWhiteSpace_);
-        if (FAILED(hr)) return hr;
-    }
-    return CopyCompare<I>(text.Get(), deep, result, mode)
-        .String(embeddedHyperlink_, &I::get_EmbeddedHyperlink, &I::put_EmbeddedHyperlink)
-        .Result();
+    return CopyOrCompareByWalk(text.Get(), deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CRuntimeParagraphTextElement::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
     SerializeElement(element, load, context);
-    if (!load) {
-        WriteLongElement(element, L"CharacterSpacing", characterSpacing_);
-        WriteBSTRElement(element, L"Text", &text_, context);
-        WriteBoolElement(element, L"RightToLeftReading", rightToLeftReading_);
-        WriteVariantElement(element, L"NeedsToJoinTheNext", &needsToJoinTheNext_, context);
-        WriteVariantElement(element, L"IsWhiteSpace", &isWhiteSpace_, context);
-        WriteBSTRElement(element, L"EmbeddedHyperlink", &embeddedHyperlink_, context);
+    if (load) {
+        XmlLoadWalk walker(element, context);
+        Walk(walker);
         return;
     }
-    ReadLongElement(element, L"CharacterSpacing", &characterSpacing_);
-    ReadBSTRElement(element, L"Text", &text_);
-    ReadBoolElement(element, L"RightToLeftReading", &rightToLeftReading_);
-    VariantClear(&needsToJoinTheNext_);
-    ReadVariantElement(element, L"NeedsToJoinTheNext", &needsToJoinTheNext_, nullptr, context);
-    VariantClear(&isWhiteSpace_);
-    ReadVariantElement(element, L"IsWhiteSpace", &isWhiteSpace_, nullptr, context);
-    ReadBSTRElement(element, L"EmbeddedHyperlink", &embeddedHyperlink_);
+    XmlSaveWalk walker(element, context);
+    Walk(walker);
 }
 
 VELLUMARK_CLASS_CREATOR(RuntimeParagraphTextElement, comkit::Creator<CRuntimeParagraphTextElement>)

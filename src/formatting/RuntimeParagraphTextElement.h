@@ -46,6 +46,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     BSTR text_ = nullptr;
     LONG characterSpacing_ = 0;
     bool rightToLeftReading_ = false;

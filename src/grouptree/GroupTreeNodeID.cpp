@@ -5,8 +5,7 @@
 #include "src/base/ClassTable.h"
 #include "src/base/InterfaceTable.h"
 #include "src/grouptree/GroupPath.h"
-#include "src/xml/XmlUtil.h"
-#include "src/shapes/xmlproperties.h"
+#include "src/shapes/propertywalks.h"
 #include "vask_util/ta_error.h"
 
 using comkit::ComPtr;
@@ -121,32 +120,26 @@ STDMETHODIMP CGroupTreeNodeID::MatchID(ITMWGroupTreeNodeID* nodeID, VARIANT_BOOL
 STDMETHODIMP CGroupTreeNodeID::get_GroupNamePath(BSTR* pVal) { return GetTextCopy(namePath_.Current(), pVal); }
 STDMETHODIMP CGroupTreeNodeID::put_GroupNamePath(BSTR) { return E_NOTIMPL; }
 
-// Compares the names only; a copy gives the target its own copies of everything it describes.
+// One list for copy, compare and XML. A copy gives the target its own copies of everything the
+// identifier describes, in one call through the storage companion; a compare and the XML see
+// the name only, saved from an owned copy made first.
+template <class V>
+void CGroupTreeNodeID::Walk(V& v) {
+    using I = ITMWGroupTreeNodeID;
+    v.CopiedThrough(&ITMWGroupTreeNodeIDStorage::StoreCopies, name_.Current(), namePath_.Current(), level_,
+                    ReadableEntries(path_, pathEntries_, level_), path_, &groupPath_);
+    v.BorrowedString(L"GroupName", name_, &I::get_GroupName, &I::put_GroupName);
+}
+
 HRESULT CGroupTreeNodeID::CopyOrCompare(ITMWGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                         CopyOrCompareMode mode) {
     HRESULT hr = BeginCopyOrCompare(other, result, mode);
     if (FAILED(hr)) return hr;
-    if (mode == kCompare) {
-        using I = ITMWGroupTreeNodeID;
-        return CopyCompare<I>(other, deep, result, mode)
-            .String(name_.Current(), &I::get_GroupName, &I::put_GroupName)
-            .Result();
-    }
-    ComPtr<ITMWGroupTreeNodeIDStorage> target;
-    hr = other->QueryInterface(IID_ITMWGroupTreeNodeIDStorage, target.PutVoid());
-    if (FAILED(hr)) return hr;
-    return target->StoreCopies(name_.Current(), namePath_.Current(), level_,
-                               ReadableEntries(path_, pathEntries_, level_), path_, &groupPath_);
+    return CopyOrCompareByWalk(other, deep, result, mode, [this](auto& v) { Walk(v); });
 }
 
 void CGroupTreeNodeID::Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-    using namespace _xml_util;
-    if (!load) {
-        WriteVersion(element, context, L"2");
-        formatting_xml::WriteOwnedText(element, L"GroupName", name_, context);
-        return;
-    }
-    formatting_xml::ReadOwnedText(element, L"GroupName", name_);
+    SerializeByWalk(element, load, context, [this](auto& v) { Walk(v); });
 }
 
 VELLUMARK_CLASS_CREATOR(GroupTreeNodeID, comkit::Creator<CGroupTreeNodeID>)

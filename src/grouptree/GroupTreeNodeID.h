@@ -62,6 +62,9 @@ public:
     void Serialize(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) override;
 
 private:
+    template <class V>
+    void Walk(V& v);
+
     comkit::OwnedText name_;
     comkit::OwnedText namePath_;
     const ULONG* path_ = nullptr;

@@ -6,12 +6,18 @@
 //   v.Object: an outside component's object, cloned and compared through its own interface
 //   v.LibraryObject: an object of this library, cloned and compared as an ITMWObject
 //   v.MadeOnDemand: a child the class makes when first read, made before a compare
+//   v.Short / v.PlainString (a BSTR the class owns) / v.WideString (a std::wstring) /
+//   v.BorrowedString (an owned-plus-current text saved from an owned copy made first) /
+//   v.CurrencyHalves (a CY saved as two elements) / v.FlagVariant (a difference ends a compare
+//   with S_OK) / v.CopiedThrough (the whole copy in one call through another interface)
 // Copy and compare go through the other object's getters and setters; XML through the names.
 #include <windows.h>
 #include <comdef.h>
 #include <msxml2.h>
 
 #include <cstdint>
+#include <new>
+#include <string>
 
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
@@ -58,8 +64,8 @@ public:
     CopyCompareWalk(I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode)
         : steps_(other, deep, result, mode), other_(other), deep_(deep), result_(result), mode_(mode) {}
 
-    bool Done() const { return FAILED(hr_) || steps_.Done(); }
-    HRESULT Result() const { return FAILED(hr_) ? hr_ : steps_.Result(); }
+    bool Done() const { return FAILED(hr_) || ended_ || steps_.Done(); }
+    HRESULT Result() const { return FAILED(hr_) || ended_ ? hr_ : steps_.Result(); }
 
     template <class Getter, class Setter>
     void Long(const wchar_t*, LONG value, Getter get, Setter put) {
@@ -148,6 +154,48 @@ public:
         VariantClear(&theirs);
     }
 
+    template <class Getter, class Setter>
+    void Short(const wchar_t*, SHORT value, Getter get, Setter put) {
+        if (!Done()) steps_.Value(value, get, put);
+    }
+    template <class Getter, class Setter>
+    void PlainString(const wchar_t*, BSTR value, Getter get, Setter put) {
+        if (!Done()) steps_.String(value, get, put);
+    }
+    template <class Getter, class Setter>
+    void WideString(const wchar_t*, const std::wstring& value, Getter get, Setter put) {
+        if (!Done()) steps_.String(value.c_str(), get, put);
+    }
+    template <class Getter, class Setter>
+    void BorrowedString(const wchar_t*, const comkit::OwnedText& value, Getter get, Setter put) {
+        if (!Done()) steps_.String(value.Current(), get, put);
+    }
+    // Compared with the == that the class gives CY.
+    template <class Getter, class Setter>
+    void CurrencyHalves(const wchar_t*, const wchar_t*, CY value, Getter get, Setter put) {
+        if (!Done()) steps_.Value(value, get, put);
+    }
+    // As Variant, but a difference ends the compare with S_OK, whatever the steps before returned.
+    template <class Getter, class Setter>
+    void FlagVariant(const wchar_t* name, const VARIANT& value, Getter get, Setter put) {
+        if (Done()) return;
+        Variant(name, value, get, put);
+        if (mode_ == kCompare && SUCCEEDED(hr_) && *result_ == VARIANT_FALSE) {
+            hr_ = S_OK;
+            ended_ = true;
+        }
+    }
+    // The whole copy, handed over in one call (target->*store)(args...) through the target's
+    // interface S: its result is the copy's, and the steps after it copy nothing.
+    template <class S, class... Params, class... Args>
+    void CopiedThrough(HRESULT (STDMETHODCALLTYPE S::*store)(Params...), Args... args) {
+        if (Done() || mode_ != kCopy) return;
+        comkit::ComPtr<S> target;
+        hr_ = other_->QueryInterface(__uuidof(S), target.PutVoid());
+        if (SUCCEEDED(hr_)) hr_ = (target.Get()->*store)(args...);
+        ended_ = true;
+    }
+
 private:
     CopyCompare<I> steps_;
     I* other_;
@@ -155,10 +203,24 @@ private:
     VARIANT_BOOL* result_;
     CopyOrCompareMode mode_;
     HRESULT hr_ = S_OK;
+    bool ended_ = false;  // a step ended the walk with hr_
+};
+
+// The steps that only a copy or compare tells apart, as an XML walk W takes them: a flag VARIANT
+// is a VARIANT, and a copy through another interface is no property of the XML.
+template <class W>
+class XmlPassingSteps {
+public:
+    template <class Getter, class Setter>
+    void FlagVariant(const wchar_t* name, VARIANT& value, Getter get, Setter put) {
+        static_cast<W*>(this)->Variant(name, value, get, put);
+    }
+    template <class S, class... Params, class... Args>
+    void CopiedThrough(HRESULT (STDMETHODCALLTYPE S::*)(Params...), Args...) {}
 };
 
 // Writes each property as a child element; failures are raised.
-class XmlSaveWalk {
+class XmlSaveWalk : public XmlPassingSteps<XmlSaveWalk> {
 public:
     XmlSaveWalk(IXMLDOMElement* element, ITPersistXmlContext* context) : element_(element), context_(context) {}
 
@@ -215,13 +277,39 @@ public:
         _xml_util::WriteVariantElement(element_, name, &value, context_);
     }
 
+    template <class Getter, class Setter>
+    void Short(const wchar_t* name, SHORT value, Getter, Setter) {
+        _xml_util::WriteShortElement(element_, name, value);
+    }
+    template <class Getter, class Setter>
+    void PlainString(const wchar_t* name, BSTR& value, Getter, Setter) {
+        _xml_util::WriteBSTRElement(element_, name, &value, context_);
+    }
+    template <class Getter, class Setter>
+    void WideString(const wchar_t* name, const std::wstring& value, Getter, Setter) {
+        comkit::Bstr text(value.c_str());
+        if (!text.Get()) _com_issue_error(E_OUTOFMEMORY);
+        BSTR written = text.Get();
+        _xml_util::WriteBSTRElement(element_, name, &written, context_);
+    }
+    template <class Getter, class Setter>
+    void BorrowedString(const wchar_t* name, comkit::OwnedText& value, Getter, Setter) {
+        formatting_xml::WriteOwnedText(element_, name, value, context_);
+    }
+    // The low half as a signed number; its 32 bits come back unchanged.
+    template <class Getter, class Setter>
+    void CurrencyHalves(const wchar_t* low, const wchar_t* high, const CY& value, Getter, Setter) {
+        _xml_util::WriteLongElement(element_, low, static_cast<LONG>(value.Lo));
+        _xml_util::WriteLongElement(element_, high, value.Hi);
+    }
+
 private:
     IXMLDOMElement* element_;
     ITPersistXmlContext* context_;
 };
 
 // Reads each property back from its child element; failures are raised.
-class XmlLoadWalk {
+class XmlLoadWalk : public XmlPassingSteps<XmlLoadWalk> {
 public:
     XmlLoadWalk(IXMLDOMElement* element, ITPersistXmlContext* context) : element_(element), context_(context) {}
 
@@ -279,6 +367,39 @@ public:
     template <class Getter, class Setter>
     void Variant(const wchar_t* name, VARIANT& value, Getter, Setter) {
         _xml_util::ReadVariantElement(element_, name, &value, nullptr, context_);
+    }
+
+    template <class Getter, class Setter>
+    void Short(const wchar_t* name, SHORT& value, Getter, Setter) {
+        _xml_util::ReadShortElement(element_, name, &value);
+    }
+    template <class Getter, class Setter>
+    void PlainString(const wchar_t* name, BSTR& value, Getter, Setter) {
+        _xml_util::ReadBSTRElement(element_, name, &value);
+    }
+    // A missing or null element reads as an empty text; a failed allocation keeps the old one.
+    template <class Getter, class Setter>
+    void WideString(const wchar_t* name, std::wstring& value, Getter, Setter) {
+        comkit::Bstr read;
+        _xml_util::ReadBSTRElement(element_, name, read.Put());
+        try {
+            value.assign(read.Get() ? read.Get() : L"");
+        } catch (const std::bad_alloc&) {
+            _com_issue_error(E_OUTOFMEMORY);
+        }
+    }
+    template <class Getter, class Setter>
+    void BorrowedString(const wchar_t* name, comkit::OwnedText& value, Getter get, Setter put) {
+        String(name, value, get, put);
+    }
+    // Both halves are read before either is stored.
+    template <class Getter, class Setter>
+    void CurrencyHalves(const wchar_t* low, const wchar_t* high, CY& value, Getter, Setter) {
+        LONG lowHalf = 0, highHalf = 0;
+        _xml_util::ReadLongElement(element_, low, &lowHalf);
+        _xml_util::ReadLongElement(element_, high, &highHalf);
+        value.Lo = static_cast<unsigned long>(lowHalf);
+        value.Hi = highHalf;
     }
 
 private:
