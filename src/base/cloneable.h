@@ -30,6 +30,15 @@ struct CompareNesting {
 
 using comkit::IsSameObject;
 
+// The other object as the layer L when it is one of this very class: an object shares its
+// class's table of virtual functions, and no object of another class has it.
+template <class L, class I>
+L* OfSameClass(L* self, I* other) {
+    const I* mine = self;
+    if (!other || *reinterpret_cast<void* const*>(other) != *reinterpret_cast<void* const*>(mine)) return nullptr;
+    return static_cast<L*>(other);
+}
+
 // Equality of two referenced objects: both null, the same object, or a's Equals says so.
 // A failing Equals is raised with the error object it published.
 template <class I>

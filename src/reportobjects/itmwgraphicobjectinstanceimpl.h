@@ -88,7 +88,7 @@ protected:
         CopyCompareWalk<I> walk(other, deep, result, mode);
         walk.Enum(L"ImageFormat", imageFormat_, nullptr, &I::get_ImageFormat, &I::put_ImageFormat);
         if (!walk.Done() && mode == kCompare && HoldsNoPicture()) {
-            const ITMWGraphicObjectInstanceImpl* same = OfThisClass(other);
+            ITMWGraphicObjectInstanceImpl* same = OfSameClass(this, other);
             if (same && same->HoldsNoPicture()) return walk.Result();
         }
         if (!walk.Done() && (mode == kCompare || StreamIsOnGlobalMemory())) EnsureImageByteArray();
@@ -135,14 +135,6 @@ private:
     }
 
     bool HoldsNoPicture() const { return !imageData_ && !byteArray_; }
-
-    // The other object when it is one of this very class: an object shares its class's table
-    // of virtual functions, and no object of another class has it.
-    const ITMWGraphicObjectInstanceImpl* OfThisClass(ITMWGraphicObjectInstance* other) const {
-        const ITMWGraphicObjectInstance* mine = this;
-        if (!other || *reinterpret_cast<void* const*>(other) != *reinterpret_cast<void* const*>(mine)) return nullptr;
-        return static_cast<const ITMWGraphicObjectInstanceImpl*>(other);
-    }
 
     bool StreamIsOnGlobalMemory() const {
         HGLOBAL block = nullptr;

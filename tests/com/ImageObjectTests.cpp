@@ -880,6 +880,47 @@ TEST(FlashObject, ParameterCollectionsAreBuiltOnceFromTheLists) {
     EXPECT_EQ(E_POINTER, flash->get_ParamNames(nullptr));
 }
 
+TEST(FlashObject, ADeepCopyOfUnbuiltParametersShowsThemAsTheyStoodAtTheCopy) {
+    StringList names({L"loop", L"n"}), values({L"true", L"7"}), later({L"z"});
+    auto flash = NewFlash();
+    auto companion = As<ITMWFlashObjectInstanceEx>(flash.Get());
+    ASSERT_TRUE(flash && companion);
+    companion->setParamNames(names.Head());
+    companion->setParamValues(values.Head());
+    ComPtr<ITMWReportObjectInstance> clone;
+    ASSERT_EQ(S_OK, flash->Clone(VARIANT_TRUE, clone.Put()));
+    auto cloned = As<ITMWFlashObjectInstance>(clone.Get());
+    ASSERT_TRUE(cloned);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, flash->Equals(clone.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    _MWStringListNode* held = names.Head();
+    As<ITMWFlashObjectInstanceEx>(clone.Get())->getParamNames(&held);
+    EXPECT_EQ(nullptr, held) << "the copy's lent lists stay as they were";
+
+    companion->setParamNames(later.Head());
+    ComPtr<StringCollection> mine, theirs, theirValues;
+    ASSERT_EQ(S_OK, flash->get_ParamNames(mine.Put()));
+    ASSERT_EQ(S_OK, cloned->get_ParamNames(theirs.Put()));
+    ASSERT_EQ(S_OK, cloned->get_ParamValues(theirValues.Put()));
+    EXPECT_EQ((std::vector<std::wstring>{L"loop", L"n"}), Strings(mine.Get())) << "not the list set later";
+    EXPECT_EQ((std::vector<std::wstring>{L"loop", L"n"}), Strings(theirs.Get()));
+    EXPECT_EQ((std::vector<std::wstring>{L"true", L"7"}), Strings(theirValues.Get()));
+
+    // Two objects that built nothing compare their lists.
+    StringList otherValues({L"true", L"8"});
+    auto a = NewFlash();
+    auto b = NewFlash();
+    As<ITMWFlashObjectInstanceEx>(a.Get())->setParamValues(values.Head());
+    As<ITMWFlashObjectInstanceEx>(b.Get())->setParamValues(otherValues.Head());
+    ASSERT_EQ(S_OK, a->Equals(b.Get(), &equal));
+    EXPECT_EQ(VARIANT_FALSE, equal);
+    auto c = NewFlash();
+    As<ITMWFlashObjectInstanceEx>(c.Get())->setParamValues(values.Head());
+    ASSERT_EQ(S_OK, a->Equals(c.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+}
+
 TEST(FlashObject, ACollectionIsHeldOnlyOnceEveryStringIsInIt) {
     std::wstring big(5000, L'p');
     StringList names({L"a", big.c_str(), L"c"});
