@@ -1,27 +1,33 @@
 #pragma once
 // The string lists of field and Flash objects: the lists the page reader lends, an object's own
 // copy of one, and the string collection clients read, built from a list on first demand.
-#include <string>
+#include <cwchar>
 #include <vector>
 
 #include "comkit/ComPtr.h"
 #include "vask_util/tabstr.h"
 #include "vellumark.h"
 
-// Strings of an object's own: a copy of a list, nulls and order kept.
+// Strings of an object's own: a copy of a list, nulls and order kept, in two blocks (the nodes,
+// and the texts one after another).
 class OwnedStringList {
 public:
     void Assign(const _MWStringListNode* list) {
-        std::vector<std::wstring> texts;
-        std::vector<bool> present;
-        for (const _MWStringListNode* node = list; node; node = node->pNext) {
-            texts.emplace_back(node->pString ? node->pString : L"");
-            present.push_back(node->pString != nullptr);
-        }
-        std::vector<_MWStringListNode> nodes(texts.size());
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            nodes[i].pNext = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-            nodes[i].pString = present[i] ? texts[i].data() : nullptr;
+        size_t count = 0, length = 0;
+        for (const _MWStringListNode* node = list; node; node = node->pNext, ++count)
+            if (node->pString) length += std::wcslen(node->pString) + 1;
+        std::vector<_MWStringListNode> nodes(count);
+        std::vector<wchar_t> texts(length);
+        wchar_t* next = texts.data();
+        size_t i = 0;
+        for (const _MWStringListNode* node = list; node; node = node->pNext, ++i) {
+            nodes[i].pNext = i + 1 < count ? &nodes[i + 1] : nullptr;
+            nodes[i].pString = nullptr;
+            if (!node->pString) continue;
+            const size_t n = std::wcslen(node->pString) + 1;
+            std::wmemcpy(next, node->pString, n);
+            nodes[i].pString = next;
+            next += n;
         }
         texts_.swap(texts);
         nodes_.swap(nodes);
@@ -30,7 +36,7 @@ public:
     const _MWStringListNode* Head() const { return nodes_.empty() ? nullptr : nodes_.data(); }
 
 private:
-    std::vector<std::wstring> texts_;
+    std::vector<wchar_t> texts_;
     std::vector<_MWStringListNode> nodes_;
 };
 

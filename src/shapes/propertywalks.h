@@ -60,6 +60,8 @@ public:
 
     bool Done() const { return FAILED(hr_) || steps_.Done(); }
     HRESULT Result() const { return FAILED(hr_) ? hr_ : steps_.Result(); }
+    // See CopyCompare::SetTextsCopiedToTerminator.
+    void SetTextsCopiedToTerminator() { steps_.SetTextsCopiedToTerminator(); }
     // A compare found a difference that no step reads.
     void MarkDifferent() {
         if (mode_ == kCompare) *result_ = VARIANT_FALSE;
