@@ -103,11 +103,9 @@ STDMETHODIMP CByteArray::AttachArray(SAFEARRAY* bytes, VARIANT_BOOL takeOwnershi
         hr = SafeArrayAccessData(bytes, &data);
         if (FAILED(hr)) return hr;
     }
-    ComPtr<IStream> stream;
-    hr = CByteStream::Create(data, count, stream);
+    hr = CByteStream::Assign(stream_.Get(), data, count);
     if (count) SafeArrayUnaccessData(bytes);
     if (FAILED(hr)) return hr;
-    stream_ = stream;
     if (takeOwnership && bytes) SafeArrayDestroy(bytes);
     return S_OK;
 }
@@ -143,20 +141,30 @@ STDMETHODIMP CByteArray::get_Size(LONG* pVal) {
 STDMETHODIMP CByteArray::Clone(VARIANT_BOOL, ByteArray** ppClone) {
     if (!ppClone) return E_POINTER;
     *ppClone = nullptr;
-    SAFEARRAY* bytes = nullptr;
-    HRESULT hr = CopyBytes(&bytes);
+    comkit::ComObject<CByteArray>* created = nullptr;
+    HRESULT hr = comkit::ComObject<CByteArray>::Create(&created);
     if (FAILED(hr)) return hr;
-    ComPtr<ByteArray> clone;
-    hr = comkit::Creator<CByteArray>::CreateInstance(nullptr, __uuidof(ByteArray), clone.PutVoid());
-    if (SUCCEEDED(hr)) hr = clone->AttachArray(bytes, VARIANT_FALSE);
-    SafeArrayDestroy(bytes);
-    if (FAILED(hr)) return hr;
+    ComPtr<ByteArray> clone(static_cast<ByteArray*>(created));
+    const CByteStream::Bytes* mine = CByteStream::BytesOf(stream_.Get());
+    if (mine && !mine->empty()) {
+        hr = CByteStream::Assign(created->stream_.Get(), mine->data(), mine->size());
+        if (FAILED(hr)) return hr;
+    }
     *ppClone = clone.Detach();
     return S_OK;
 }
 
 STDMETHODIMP CByteArray::Equals(ByteArray* pOther, VARIANT_BOOL* pEqual) {
     if (!pOther || !pEqual) return E_POINTER;
+    // Another array of this class (it shares this one's table of virtual functions) is
+    // compared without copying either's bytes.
+    if (*reinterpret_cast<void**>(pOther) == *reinterpret_cast<void**>(static_cast<ByteArray*>(this))) {
+        const CByteStream::Bytes* mine = CByteStream::BytesOf(stream_.Get());
+        const CByteStream::Bytes* theirs = CByteStream::BytesOf(static_cast<CByteArray*>(pOther)->stream_.Get());
+        const size_t a = mine ? mine->size() : 0, b = theirs ? theirs->size() : 0;
+        *pEqual = a == b && (a == 0 || std::memcmp(mine->data(), theirs->data(), a) == 0) ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
     SAFEARRAY* mine = nullptr;
     SAFEARRAY* theirs = nullptr;
     HRESULT hr = CopyBytes(&mine);

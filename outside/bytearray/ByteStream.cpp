@@ -14,23 +14,35 @@ const comkit::InterfaceEntry CByteStream::kInterfaces[] = {
 };
 
 HRESULT CByteStream::Create(const void* bytes, SIZE_T n, ComPtr<IStream>& out) {
-    if (n > 0xFFFFFFFFu) return E_OUTOFMEMORY;
     comkit::ComObject<CByteStream>* stream = nullptr;
     HRESULT hr = comkit::ComObject<CByteStream>::Create(&stream);
     if (FAILED(hr)) return hr;
     ComPtr<IStream> held(static_cast<IStream*>(stream));
-    if (n) {
-        hr = stream->Resize(static_cast<ULONG>(n));
-        if (FAILED(hr)) return hr;
-        std::memcpy(stream->bytes_->data(), bytes, n);
-    }
+    hr = Assign(stream, bytes, n);
+    if (FAILED(hr)) return hr;
     out = held;
     return S_OK;
 }
 
+// Every stream a byte array holds is one of these.
 const CByteStream::Bytes* CByteStream::BytesOf(IStream* stream) {
-    // Every stream a byte array holds is one of these.
     return static_cast<CByteStream*>(stream)->bytes_.get();
+}
+
+HRESULT CByteStream::Assign(IStream* stream, const void* bytes, SIZE_T n) {
+    if (n > 0xFFFFFFFFu) return E_OUTOFMEMORY;
+    std::shared_ptr<Bytes> copy;
+    if (n) {
+        try {
+            copy = std::make_shared<Bytes>(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + n);
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+    }
+    CByteStream* self = static_cast<CByteStream*>(stream);
+    self->bytes_ = std::move(copy);
+    self->position_ = 0;
+    return S_OK;
 }
 
 HRESULT CByteStream::Resize(ULONG size) {

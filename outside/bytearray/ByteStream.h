@@ -22,6 +22,9 @@ public:
     static HRESULT Create(const void* bytes, SIZE_T n, comkit::ComPtr<IStream>& out);
     // The bytes the stream holds; null or empty when it holds none.
     static const Bytes* BytesOf(IStream* stream);
+    // The stream's bytes replaced by a copy of n bytes, positioned at 0; clones made before
+    // keep the bytes they share. A failure leaves the stream as it was.
+    static HRESULT Assign(IStream* stream, const void* bytes, SIZE_T n);
 
     // ISequentialStream
     STDMETHODIMP Read(void* pv, ULONG cb, ULONG* pcbRead) override;

@@ -33,6 +33,29 @@ Lookups* OpenLookups() {
     return t_lookups;
 }
 
+// The factory the open scope holds for the class, looked up and held when new; null when it
+// cannot be had or held.
+IClassFactory* HeldFactoryOf(REFCLSID clsid, DWORD context, bool* held) {
+    *held = false;
+    if (Lookups* lookups = t_lookups)
+        for (const HeldFactory& known : lookups->factories)
+            if (known.context == context && IsEqualCLSID(known.clsid, clsid)) return *held = true, known.factory;
+    IClassFactory* factory = nullptr;
+    HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(hr) || !factory) {
+        if (factory) factory->Release();
+        return nullptr;
+    }
+    if (Lookups* lookups = OpenLookups()) {
+        try {
+            lookups->factories.push_back({clsid, context, factory});
+            *held = true;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    return factory;
+}
+
 }  // namespace
 
 ActivationScope::ActivationScope() noexcept { ++t_depth; }
@@ -48,35 +71,26 @@ ActivationScope::~ActivationScope() {
 HRESULT ActivationScope::CreateInstance(REFCLSID clsid, DWORD context, REFIID riid, void** out) {
     if (t_depth == 0 || !out) return CoCreateInstance(clsid, nullptr, context, riid, out);
     *out = nullptr;
-    IClassFactory* factory = nullptr;
-    if (Lookups* lookups = t_lookups)
-        for (const HeldFactory& held : lookups->factories)
-            if (held.context == context && IsEqualCLSID(held.clsid, clsid)) {
-                factory = held.factory;
-                break;
-            }
-    if (!factory) {
-        HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
-        if (FAILED(hr) || !factory) {
-            if (factory) factory->Release();
-            return CoCreateInstance(clsid, nullptr, context, riid, out);
-        }
-        Lookups* lookups = OpenLookups();
-        bool held = false;
-        if (lookups) {
-            try {
-                lookups->factories.push_back({clsid, context, factory});
-                held = true;
-            } catch (const std::bad_alloc&) {
-            }
-        }
-        if (!held) {
-            HRESULT created = factory->CreateInstance(nullptr, riid, out);
-            factory->Release();
-            return created;
-        }
+    bool held = false;
+    IClassFactory* factory = HeldFactoryOf(clsid, context, &held);
+    if (!factory) return CoCreateInstance(clsid, nullptr, context, riid, out);
+    HRESULT hr = factory->CreateInstance(nullptr, riid, out);
+    if (!held) factory->Release();
+    return hr;
+}
+
+HRESULT ActivationScope::CheckClass(REFCLSID clsid, DWORD context) {
+    bool held = false;
+    IClassFactory* factory = t_depth == 0 ? nullptr : HeldFactoryOf(clsid, context, &held);
+    if (factory) {
+        if (!held) factory->Release();
+        return S_OK;
     }
-    return factory->CreateInstance(nullptr, riid, out);
+    // What creating it answers, failure and description alike.
+    IUnknown* object = nullptr;
+    HRESULT hr = CoCreateInstance(clsid, nullptr, context, IID_IUnknown, reinterpret_cast<void**>(&object));
+    if (object) object->Release();
+    return hr;
 }
 
 HRESULT ActivationScope::ClassIdFromProgId(const wchar_t* progId, CLSID* clsid) {

@@ -22,6 +22,10 @@ public:
     // A class whose factory cannot be had fails with what CoCreateInstance answers.
     static HRESULT CreateInstance(REFCLSID clsid, DWORD context, REFIID riid, void** out);
 
+    // S_OK when CreateInstance can make the class now (its factory is then held by the open
+    // scope), or the failure CoCreateInstance answers: for work that makes the object later.
+    static HRESULT CheckClass(REFCLSID clsid, DWORD context);
+
     // CLSIDFromProgID, remembered by the open scope once it succeeded.
     static HRESULT ClassIdFromProgId(const wchar_t* progId, CLSID* clsid);
 };

@@ -30,6 +30,15 @@ struct CompareNesting {
 
 using comkit::IsSameObject;
 
+// The other object as the layer L when it is one of this very class: an object shares its
+// class's table of virtual functions, and no object of another class has it.
+template <class L, class I>
+L* OfSameClass(L* self, I* other) {
+    const I* mine = self;
+    if (!other || *reinterpret_cast<void* const*>(other) != *reinterpret_cast<void* const*>(mine)) return nullptr;
+    return static_cast<L*>(other);
+}
+
 // Equality of two referenced objects: both null, the same object, or a's Equals says so.
 // A failing Equals is raised with the error object it published.
 template <class I>
@@ -104,12 +113,18 @@ public:
         return *this;
     }
 
+    // The target's string setters copy up to the terminator (the caller knows its class), so
+    // they are given the text itself, not a BSTR copy of it.
+    void SetTextsCopiedToTerminator() { textsCopiedToTerminator_ = true; }
+
     // Strings: the target stores a copy of the current value; compared case-sensitively,
     // a null string equal to an empty one.
     template <class Getter, class Setter>
     CopyCompare& String(const wchar_t* mine, Getter get, Setter put) {
         if (Done()) return *this;
-        if (mode_ == kCopy) {
+        if (mode_ == kCopy && textsCopiedToTerminator_) {
+            hr_ = (other_->*put)(const_cast<BSTR>(mine));
+        } else if (mode_ == kCopy) {
             comkit::Bstr copy(mine);
             if (mine && !copy.Get()) return hr_ = E_OUTOFMEMORY, *this;
             hr_ = (other_->*put)(copy.Get());
@@ -147,6 +162,7 @@ private:
     VARIANT_BOOL* result_;
     CopyOrCompareMode mode_;
     HRESULT hr_ = S_OK;
+    bool textsCopiedToTerminator_ = false;
 };
 
 // T supplies: a creation function (comkit::ComObject<T>::Create), CopyOrCompare and ClassNameText.

@@ -6,14 +6,13 @@
 #include <msxml2.h>
 
 #include <exception>
-#include <string>
-#include <vector>
 
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
 #include "comkit/Property.h"
 #include "src/reportobjects/fieldproperties.h"
 #include "src/reportobjects/itmwreportobjectinstanceimpl.h"
+#include "src/reportobjects/stringlists.h"
 #include "src/base/ActivationScope.h"
 #include "src/base/objecttext.h"
 #include "src/shapes/xmlproperties.h"
@@ -22,31 +21,6 @@
 #include "vask_util/ta_error.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
-
-// Field strings of an object's own: a copy of a list, nulls and order kept.
-class OwnedStringList {
-public:
-    void Assign(const _MWStringListNode* list) {
-        std::vector<std::wstring> texts;
-        std::vector<bool> present;
-        for (const _MWStringListNode* node = list; node; node = node->pNext) {
-            texts.emplace_back(node->pString ? node->pString : L"");
-            present.push_back(node->pString != nullptr);
-        }
-        std::vector<_MWStringListNode> nodes(texts.size());
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            nodes[i].pNext = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-            nodes[i].pString = present[i] ? texts[i].data() : nullptr;
-        }
-        texts_.swap(texts);
-        nodes_.swap(nodes);
-    }
-    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : nodes_.data(); }
-
-private:
-    std::vector<std::wstring> texts_;
-    std::vector<_MWStringListNode> nodes_;
-};
 
 template <class T, MwObjectInstanceKindEnum Kind, class Main>
 class ITMWFieldObjectInstanceImpl
@@ -90,7 +64,7 @@ public:
     STDMETHODIMP get_FieldStrings(StringCollection** pVal) override {
         return COM_BOUNDARY([&]() -> HRESULT {
             EnsureFieldStrings();
-            return fieldStrings_.CopyTo(pVal);
+            return strings_.collection.CopyTo(pVal);
         });
     }
     STDMETHODIMP put_FieldStrings(StringCollection*) override { return E_NOTIMPL; }
@@ -109,19 +83,25 @@ public:
     }
 
     // ITMWFieldObjectInstanceEx
-    STDMETHODIMP getFieldStrings(_MWStringListNode** pVal) override { return comkit::GetValue(list_, pVal); }
-    STDMETHODIMP setFieldStrings(_MWStringListNode* newVal) override { return comkit::SetValue(list_, newVal); }
+    STDMETHODIMP getFieldStrings(_MWStringListNode** pVal) override { return comkit::GetValue(strings_.list, pVal); }
+    STDMETHODIMP setFieldStrings(_MWStringListNode* newVal) override {
+        return COM_BOUNDARY([&]() -> HRESULT {
+            if (strings_.BuildsBeforeNewList()) EnsureFieldStrings();
+            strings_.list = newVal;
+            return S_OK;
+        });
+    }
 
-    // IMWFieldStringsTarget: a copy's road for the collection (shared or cloned by the source).
+    // IMWFieldStringsTarget: a copy's road for the collection (shared or cloned by the source;
+    // none when the source had not built it).
     STDMETHODIMP TakeFieldStrings(StringCollection* strings) override {
-        fieldStrings_ = strings;
+        strings_.collection = strings;
         return S_OK;
     }
     // The source's list lives in its stream's arena: the copy keeps a list of its own.
     STDMETHODIMP TakeFieldStringList(const _MWStringListNode* list) override {
         return COM_BOUNDARY([&]() -> HRESULT {
-            ownList_.Assign(list);
-            list_ = ownList_.Head();
+            strings_.TakeCopyOf(list);
             ForgetObjectText();
             return S_OK;
         });
@@ -137,16 +117,36 @@ public:
 
     // The layer's part of the class routine: the record first, then the field properties.
     // Both objects' collections are built here when missing, so that a copy hands over what
-    // a compare would read.
+    // a compare would read; but a deep copy into an object of this library that takes the
+    // list, and a compare of two objects of this class, neither holding a collection, go by
+    // the lists (the collections' class must be there all the same).
     HRESULT CopyOrCompareLayer(ITMWFieldObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
         if (Record::Stopped(hr, result, mode)) return hr;
-        EnsureFieldStrings();
+        comkit::ComPtr<IMWFieldStringsTarget> target;
+        if (mode == kCopy) other->QueryInterface(IID_IMWFieldStringsTarget, target.PutVoid());
+        ITMWFieldObjectInstanceImpl* same = mode == kCompare ? OfSameClass(this, other) : nullptr;
+        const bool byList =
+            !strings_.collection && (target ? deep != VARIANT_FALSE : same && !same->strings_.collection);
+        if (byList) {
+            THROW_IF_FAILED(ActivationScope::CheckClass(outside::CLSID_StringCollection, CLSCTX_INPROC_SERVER));
+            strings_.pinned = true;
+            if (same) same->strings_.pinned = true;
+        } else {
+            EnsureFieldStrings();
+        }
         CopyCompareWalk<ITMWFieldObjectInstance> walk(other, deep, result, mode);
-        WalkField(walk);
+        WalkFieldObjects(walk);
+        if (same && byList) {
+            if (!walk.Done() && !StringListCollection::SameStrings(strings_.list, same->strings_.list))
+                walk.MarkDifferent();
+        } else {
+            WalkFieldStrings(walk);
+        }
+        WalkFieldValues(walk);
         hr = walk.Result();
-        if (SUCCEEDED(hr) && mode == kCopy) hr = HandFieldStringList(other);
+        if (SUCCEEDED(hr) && target) hr = target->TakeFieldStringList(strings_.list);
         return hr;
     }
 
@@ -169,7 +169,7 @@ protected:
     ITMWFieldObjectInstanceImpl() { VariantInit(&rawData_); }
 
     // The field strings as the stream gave them, for layers that build on this one.
-    const _MWStringListNode* FieldStringList() const { return list_; }
+    const _MWStringListNode* FieldStringList() const { return strings_.list; }
 
     // A copy took other field strings: a layer with a text of its own forgets it too.
     virtual void ForgetObjectText() { text_.Forget(); }
@@ -177,10 +177,24 @@ protected:
 private:
     template <class V>
     void WalkField(V& v) {
+        WalkFieldObjects(v);
+        WalkFieldStrings(v);
+        WalkFieldValues(v);
+    }
+    template <class V>
+    void WalkFieldObjects(V& v) {
         using I = ITMWFieldObjectInstance;
         v.LibraryObject(L"FontColor", fontColor_, &I::get_FontColor, &I::put_FontColor);
         v.Object(L"FieldFormat", fieldFormat_, &I::get_FieldFormat, &I::put_FieldFormat);
-        v.HandedObject(L"FieldStrings", fieldStrings_, &I::get_FieldStrings, &HandFieldStrings);
+    }
+    template <class V>
+    void WalkFieldStrings(V& v) {
+        v.HandedObject(L"FieldStrings", strings_.collection, &ITMWFieldObjectInstance::get_FieldStrings,
+                       &HandFieldStrings);
+    }
+    template <class V>
+    void WalkFieldValues(V& v) {
+        using I = ITMWFieldObjectInstance;
         v.Variant(L"RawData", rawData_, &I::get_RawData, &I::put_RawData);
         this->WalkFieldName(v);
         v.Bool(L"FieldHasRawValue", fieldHasRawValue_, &I::get_FieldHasRawValue, &I::put_FieldHasRawValue);
@@ -202,53 +216,43 @@ private:
         return other->put_FieldStrings(strings);
     }
 
-    // What the object text is built from goes to objects of this library; others have no
-    // place for it.
-    HRESULT HandFieldStringList(ITMWFieldObjectInstance* other) const {
-        comkit::ComPtr<IMWFieldStringsTarget> target;
-        if (FAILED(other->QueryInterface(IID_IMWFieldStringsTarget, target.PutVoid()))) return S_OK;
-        return target->TakeFieldStringList(list_);
-    }
-
     // The collection is held only once every string is in it, so a failed build is tried
     // again by the next reader.
     void EnsureFieldStrings() {
-        if (fieldStrings_) return;
+        if (strings_.collection) return;
         comkit::ComPtr<StringCollection> strings;
         THROW_IF_FAILED(ActivationScope::CreateInstance(outside::CLSID_StringCollection, CLSCTX_INPROC_SERVER,
                                                         __uuidof(StringCollection), strings.PutVoid()));
-        for (const _MWStringListNode* node = list_; node; node = node->pNext) {
+        for (const _MWStringListNode* node = strings_.list; node; node = node->pNext) {
             comkit::Bstr copy(node->pString);
             if (node->pString) THROW_IF_NULL_ALLOC(copy.Get());
             HRESULT hr = strings->Add(copy.Get());
             if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
         }
-        fieldStrings_ = strings;
+        strings_.collection = strings;
     }
 
     // A string or memo value shows every string, one per line; any other value its first.
     void AppendFieldStrings(TextBuffer& text) const {
         const QbFieldValueTypeEnum type = this->fieldValueType_;
         if (type == qbFieldValueTypeString || type == qbFieldValueTypePersistentMemo) {
-            for (const _MWStringListNode* node = list_; node; node = node->pNext) {
+            for (const _MWStringListNode* node = strings_.list; node; node = node->pNext) {
                 text.Append(node->pString);
                 if (node->pNext) text.Append(L"\r\n", 2);
             }
-        } else if (list_) {
-            text.Append(list_->pString);
+        } else if (strings_.list) {
+            text.Append(strings_.list->pString);
         }
     }
 
     ObjectText text_;
-    OwnedStringList ownList_;
     bool isPrintTimeField_ = false;
     bool leftAlignFixedLeft_ = false;
     bool rightAlignFixedRight_ = false;
     bool allowClipping_ = false;
     bool fieldHasRawValue_ = false;
     VARIANT rawData_;
-    _MWStringListNode* list_ = nullptr;
-    comkit::ComPtr<StringCollection> fieldStrings_;
+    StringListCollection strings_;
     comkit::ComPtr<ITMWRuntimeFontColor> fontColor_;
     comkit::ComPtr<ITMWFieldFormat> fieldFormat_;
 };

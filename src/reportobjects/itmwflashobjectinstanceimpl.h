@@ -12,9 +12,9 @@
 #include "comkit/Property.h"
 #include "src/base/ActivationScope.h"
 #include "src/reportobjects/itmwgraphicobjectinstanceimpl.h"
+#include "src/reportobjects/stringlists.h"
 #include "src/shapes/xmlproperties.h"
 #include "src/xml/XmlUtil.h"
-#include "src/shapes/xmlproperties.h"
 #include "vask_util/ta_error.h"
 #include "vellumark.h"
 #include "vellumark_internal.h"
@@ -41,15 +41,14 @@ public:
     STDMETHODIMP getSWFLocation(LPWSTR* pVal) override { return swfLocation_.Lend(pVal); }
     STDMETHODIMP setSWFLocation(LPWSTR newVal) override { return swfLocation_.Borrow(newVal); }
     STDMETHODIMP getParamNames(_MWStringListNode** pVal) override { return comkit::GetValue(names_.list, pVal); }
-    STDMETHODIMP setParamNames(_MWStringListNode* newVal) override { return comkit::SetValue(names_.list, newVal); }
+    STDMETHODIMP setParamNames(_MWStringListNode* newVal) override { return SetParamList(names_, newVal); }
     STDMETHODIMP getParamValues(_MWStringListNode** pVal) override { return comkit::GetValue(values_.list, pVal); }
-    STDMETHODIMP setParamValues(_MWStringListNode* newVal) override {
-        return comkit::SetValue(values_.list, newVal);
-    }
+    STDMETHODIMP setParamValues(_MWStringListNode* newVal) override { return SetParamList(values_, newVal); }
     STDMETHODIMP getIsEmbedded(VARIANT_BOOL* pVal) override { return comkit::GetValue(isEmbedded_, pVal); }
     STDMETHODIMP setIsEmbedded(VARIANT_BOOL newVal) override { return comkit::SetValue(isEmbedded_, newVal); }
 
-    // IMWFlashParametersTarget: a copy's road for the collections (shared or cloned by the source).
+    // IMWFlashParametersTarget: a copy's road for the collections (shared or cloned by the
+    // source; none when the source had not built one) and for the lists to build them from.
     STDMETHODIMP TakeParamNames(StringCollection* names) override {
         names_.collection = names;
         return S_OK;
@@ -58,20 +57,33 @@ public:
         values_.collection = values;
         return S_OK;
     }
+    STDMETHODIMP TakeParamNameList(const _MWStringListNode* names) override { return TakeParamList(names_, names); }
+    STDMETHODIMP TakeParamValueList(const _MWStringListNode* values) override {
+        return TakeParamList(values_, values);
+    }
 
     // The record and the image layer first, then the Flash members. The source's collections
-    // are built before they are handed over, so that a copy carries what a compare reads.
+    // are built before they are handed over, so that a copy carries what a compare reads; but
+    // a deep copy into an object of this library hands over the list of a collection not built
+    // yet, and a compare of two objects of this class, neither holding a collection, compares
+    // the lists (the collections' class must be there all the same).
     HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareGraphic(other, deep, result, mode);
         if (Graphic::Stopped(hr, result, mode)) return hr;
         using I = ITMWFlashObjectInstance;
+        comkit::ComPtr<IMWFlashParametersTarget> target;
+        if (mode == kCopy && deep) other->QueryInterface(IID_IMWFlashParametersTarget, target.PutVoid());
+        ITMWFlashObjectInstanceImpl* same = mode == kCompare ? OfSameClass(this, other) : nullptr;
         CopyCompareWalk<I> walk(other, deep, result, mode);
         walk.String(L"SWFLocation", swfLocation_, &I::get_SWFLocation, &I::put_SWFLocation);
-        if (!walk.Done()) EnsureParamCollection(names_);
-        walk.HandedObject(L"ParamNames", names_.collection, &I::get_ParamNames, &HandParamNames);
-        if (!walk.Done()) EnsureParamCollection(values_);
-        walk.HandedObject(L"ParamValues", values_.collection, &I::get_ParamValues, &HandParamValues);
+        const bool namesByList = ParamsByList(walk, names_, same ? &same->names_ : nullptr, target.Get());
+        walk.HandedObject(L"ParamNames", names_.collection, &I::get_ParamNames, &HandParamNames, namesByList);
+        const bool valuesByList = ParamsByList(walk, values_, same ? &same->values_ : nullptr, target.Get());
+        walk.HandedObject(L"ParamValues", values_.collection, &I::get_ParamValues, &HandParamValues, valuesByList);
         if (walk.Done()) return walk.Result();
+        if (target && namesByList) hr = target->TakeParamNameList(names_.list);
+        if (SUCCEEDED(hr) && target && valuesByList) hr = target->TakeParamValueList(values_.list);
+        if (FAILED(hr)) return hr;
         if (mode == kCopy) return other->put_IsEmbedded(isEmbedded_);
         VARIANT_BOOL theirs = VARIANT_FALSE;
         hr = other->get_IsEmbedded(&theirs);
@@ -104,11 +116,40 @@ protected:
     ITMWFlashObjectInstanceImpl() = default;
 
 private:
-    // A borrowed list and the collection built from it.
-    struct ParamList {
-        _MWStringListNode* list = nullptr;
-        comkit::ComPtr<StringCollection> collection;
-    };
+    using ParamList = StringListCollection;
+
+    // Before a step over a parameter collection: true when the step goes by the lists (a
+    // compare of them is made here), else the collection is built first.
+    bool ParamsByList(CopyCompareWalk<ITMWFlashObjectInstance>& walk, ParamList& mine, ParamList* theirs,
+                      IMWFlashParametersTarget* target) {
+        if (walk.Done()) return false;
+        if (mine.collection || !(target || (theirs && !theirs->collection))) {
+            EnsureParamCollection(mine);
+            return false;
+        }
+        HRESULT hr = ActivationScope::CheckClass(outside::CLSID_StringCollection, CLSCTX_ALL);
+        if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
+        mine.pinned = true;
+        if (theirs) {
+            theirs->pinned = true;
+            if (!ParamList::SameStrings(mine.Source(), theirs->Source())) walk.MarkDifferent();
+        }
+        return true;
+    }
+
+    HRESULT SetParamList(ParamList& params, _MWStringListNode* list) {
+        return COM_BOUNDARY([&]() -> HRESULT {
+            if (params.BuildsBeforeNewList()) EnsureParamCollection(params);
+            params.list = list;
+            return S_OK;
+        });
+    }
+    HRESULT TakeParamList(ParamList& params, const _MWStringListNode* list) {
+        return COM_BOUNDARY([&]() -> HRESULT {
+            params.TakeCopyToBuildFrom(list);
+            return S_OK;
+        });
+    }
 
     template <class V>
     void WalkFlash(V& v) {
@@ -150,7 +191,7 @@ private:
         HRESULT hr = ActivationScope::CreateInstance(outside::CLSID_StringCollection, CLSCTX_ALL,
                                                      __uuidof(StringCollection), strings.PutVoid());
         if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
-        for (const _MWStringListNode* node = params.list; node; node = node->pNext) {
+        for (const _MWStringListNode* node = params.Source(); node; node = node->pNext) {
             comkit::Bstr copy(node->pString);
             if (node->pString) THROW_IF_NULL_ALLOC(copy.Get());
             hr = strings->Add(copy.Get());

@@ -9,6 +9,9 @@
 #include <oleauto.h>
 
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "OutsideComponents.h"
 #include "comkit/ComPtr.h"
@@ -62,7 +65,10 @@ public:
             return byteArray_.CopyTo(pVal);
         });
     }
-    STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override { return Record::Hold(byteArray_, newVal); }
+    STDMETHODIMP put_ImageByteArray(ByteArray* newVal) override {
+        frozenPicture_.reset();
+        return Record::Hold(byteArray_, newVal);
+    }
 
     // A class whose own layer is empty (the OLE object) uses these as its top layer.
     HRESULT CopyOrCompareLayer(Main* other, VARIANT_BOOL deep, VARIANT_BOOL* result, CopyOrCompareMode mode) {
@@ -78,8 +84,11 @@ protected:
     // The record, then ImageFormat and the byte array. A copy hands over the array (never the
     // stream), built first when the object has a picture on global memory, so that a clone
     // equals its source; of a stream that no array can be built from it hands over the array
-    // as held (none when never built). A compare builds both arrays after the formats agree,
-    // unless both objects are of this class and hold no picture at all: no bytes equal no bytes.
+    // as held (none when never built). A deep copy into an object of this very class that holds
+    // no array yet hands over the picture's bytes instead, from which the target builds its
+    // array on first demand. A compare builds both arrays after the formats agree, unless both
+    // objects are of this class: no bytes equal no bytes, and two pictures not yet made arrays
+    // compare their bytes, and each keeps its bytes as the array built would.
     HRESULT CopyOrCompareGraphic(ITMWGraphicObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                  CopyOrCompareMode mode) {
         HRESULT hr = this->CopyOrCompareRecord(other, deep, result, mode);
@@ -87,11 +96,24 @@ protected:
         using I = ITMWGraphicObjectInstance;
         CopyCompareWalk<I> walk(other, deep, result, mode);
         walk.Enum(L"ImageFormat", imageFormat_, nullptr, &I::get_ImageFormat, &I::put_ImageFormat);
-        if (!walk.Done() && mode == kCompare && HoldsNoPicture()) {
-            const ITMWGraphicObjectInstanceImpl* same = OfThisClass(other);
-            if (same && same->HoldsNoPicture()) return walk.Result();
+        if (walk.Done()) return walk.Result();
+        ITMWGraphicObjectInstanceImpl* same = OfSameClass(this, other);
+        if (mode == kCompare && same) {
+            if (HoldsNoPicture() && same->HoldsNoPicture()) return walk.Result();
+            if (HasUnbuiltPicture() && same->HasUnbuiltPicture()) {
+                CHECK_HR(ActivationScope::CheckClass(outside::CLSID_ByteArray, CLSCTX_ALL), L"ByteArray");
+                if (!FreezePictures(*same)) walk.MarkDifferent();
+                return walk.Result();
+            }
         }
-        if (!walk.Done() && (mode == kCompare || StreamIsOnGlobalMemory())) EnsureImageByteArray();
+        if (mode == kCopy && deep && same && HasUnbuiltPicture()) {
+            CHECK_HR(ActivationScope::CheckClass(outside::CLSID_ByteArray, CLSCTX_ALL), L"ByteArray");
+            PictureBytes picture = frozenPicture_ ? frozenPicture_ : SnapshotOfStream();
+            hr = other->put_ImageByteArray(nullptr);
+            if (SUCCEEDED(hr)) same->frozenPicture_ = std::move(picture);
+            return hr;
+        }
+        if (mode == kCompare || frozenPicture_ || StreamIsOnGlobalMemory()) EnsureImageByteArray();
         walk.Object(L"ImageByteArray", byteArray_, &I::get_ImageByteArray, &I::put_ImageByteArray);
         return walk.Result();
     }
@@ -99,7 +121,8 @@ protected:
     // The record's elements, then "ImageFormat" and "ImageByteArray"; the stream is never saved,
     // its picture is: the array is built first when the object has one.
     void SerializeImageXml(IXMLDOMElement* element, bool load, ITPersistXmlContext* context) {
-        if (!load && imageData_) EnsureImageByteArray();
+        if (load) frozenPicture_.reset();
+        if (!load && (imageData_ || frozenPicture_)) EnsureImageByteArray();
         SerializeOverLayers(
             element, load, context, [&](bool loading) { this->SerializeRecord(element, loading, context); },
             [&](auto& walk) { WalkImage(walk); });
@@ -114,17 +137,23 @@ private:
         v.Object(L"ImageByteArray", byteArray_, &I::get_ImageByteArray, &I::put_ImageByteArray);
     }
 
+    // The bytes that stand for an array not built yet: a deep copy handed them over, or a
+    // compare read them. Never changed, so copies of copies share them.
+    using PictureBytes = std::shared_ptr<const std::vector<BYTE>>;
+
     // The byte array is held only once it holds the picture, so every call under the same
     // conditions answers alike: no stream is no picture (an empty array); a stream that is
     // not on global memory, or bytes that cannot be copied, fail again on the next call.
+    // Frozen bytes go before the stream, as the array they stand for would.
     void EnsureImageByteArray() {
         if (byteArray_) return;
         comkit::ComPtr<ByteArray> bytes;
         CHECK_HR(ActivationScope::CreateInstance(outside::CLSID_ByteArray, CLSCTX_ALL, __uuidof(ByteArray),
                                                  bytes.PutVoid()),
                  L"ByteArray");
-        if (imageData_) {
-            SAFEARRAY* array = CopyStreamBytes();
+        if (frozenPicture_ || imageData_) {
+            SAFEARRAY* array = nullptr;
+            WithPictureBytes([&](const void* data, ULONG size) { array = ArrayOf(data, size); });
             HRESULT hr = bytes->AttachArray(array, VARIANT_TRUE);
             if (FAILED(hr)) {
                 SafeArrayDestroy(array);
@@ -132,32 +161,34 @@ private:
             }
         }
         byteArray_ = bytes;
+        frozenPicture_.reset();
     }
 
-    bool HoldsNoPicture() const { return !imageData_ && !byteArray_; }
-
-    // The other object when it is one of this very class: an object shares its class's table
-    // of virtual functions, and no object of another class has it.
-    const ITMWGraphicObjectInstanceImpl* OfThisClass(ITMWGraphicObjectInstance* other) const {
-        const ITMWGraphicObjectInstance* mine = this;
-        if (!other || *reinterpret_cast<void* const*>(other) != *reinterpret_cast<void* const*>(mine)) return nullptr;
-        return static_cast<const ITMWGraphicObjectInstanceImpl*>(other);
-    }
+    bool HoldsNoPicture() const { return !imageData_ && !byteArray_ && !frozenPicture_; }
+    // A picture whose bytes can be read without building an array.
+    bool HasUnbuiltPicture() const { return !byteArray_ && (frozenPicture_ || StreamIsOnGlobalMemory()); }
 
     bool StreamIsOnGlobalMemory() const {
         HGLOBAL block = nullptr;
         return imageData_ && SUCCEEDED(GetHGlobalFromStream(imageData_.Get(), &block));
     }
 
-    // The stream's bytes from the start of its memory, whatever its seek position; the stream
-    // is neither read nor moved. The count is bounded by the memory block, and a SAFEARRAY
-    // counts in 32 bits, so a stream of 4 GiB or more cannot be handed over.
-    SAFEARRAY* CopyStreamBytes() {
+    // use(data, size) over the frozen bytes, or else over the stream's bytes from the start
+    // of its memory, whatever its seek position; the stream is neither read nor moved. The
+    // count is bounded by the memory block, and an array counts in 32 bits, so a stream of
+    // 4 GiB or more cannot be handed over.
+    template <class Use>
+    void WithPictureBytes(Use use) const {
+        if (frozenPicture_) {
+            use(frozenPicture_->data(), static_cast<ULONG>(frozenPicture_->size()));
+            return;
+        }
         HGLOBAL block = nullptr;
         if (FAILED(GetHGlobalFromStream(imageData_.Get(), &block))) Raise(E_NOTIMPL);
         // A stream that never held a byte has a block of size 0, which cannot be locked: it
         // is an empty picture, not a failure.
-        if (GlobalSize(block) == 0) return EmptyArray();
+        static const BYTE kNoBytes = 0;
+        if (GlobalSize(block) == 0) return use(&kNoBytes, 0);
         LockedGlobal memory(block);
         if (!memory.bytes) Raise(E_UNEXPECTED);
         STATSTG stat = {};
@@ -167,14 +198,48 @@ private:
         if (size > 0xFFFFFFFFull) Raise(E_OUTOFMEMORY);
         SIZE_T available = GlobalSize(block);
         if (size > available) size = available;
-        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size));
+        use(memory.bytes, static_cast<ULONG>(size));
+    }
+
+    PictureBytes SnapshotOfStream() const {
+        PictureBytes picture;
+        WithPictureBytes([&](const void* data, ULONG size) {
+            const BYTE* bytes = static_cast<const BYTE*>(data);
+            try {
+                picture = std::make_shared<const std::vector<BYTE>>(bytes, bytes + size);
+            } catch (const std::bad_alloc&) {
+                Raise(E_OUTOFMEMORY);
+            }
+        });
+        return picture;
+    }
+
+    // A compare that reads two pictures without building their arrays: each side keeps the
+    // bytes it had, as the array the compare stands for would, sharing the other's when they
+    // are the same. True when they are.
+    bool FreezePictures(ITMWGraphicObjectInstanceImpl& other) {
+        bool same = false;
+        WithPictureBytes([&](const void* mine, ULONG mySize) {
+            other.WithPictureBytes([&](const void* theirs, ULONG theirSize) {
+                same = mySize == theirSize && (mySize == 0 || std::memcmp(mine, theirs, mySize) == 0);
+            });
+        });
+        if (same && !frozenPicture_) frozenPicture_ = other.frozenPicture_;
+        if (same && !other.frozenPicture_) other.frozenPicture_ = frozenPicture_;
+        if (!frozenPicture_) frozenPicture_ = SnapshotOfStream();
+        if (!other.frozenPicture_) other.frozenPicture_ = other.SnapshotOfStream();
+        return same;
+    }
+
+    static SAFEARRAY* ArrayOf(const void* bytes, ULONG size) {
+        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, size);
         void* data = nullptr;
         if (array && FAILED(SafeArrayAccessData(array, &data))) {
             SafeArrayDestroy(array);
             array = nullptr;
         }
         if (!array) Raise(E_OUTOFMEMORY);
-        if (size) std::memcpy(data, memory.bytes, static_cast<size_t>(size));
+        if (size) std::memcpy(data, bytes, size);
         SafeArrayUnaccessData(array);
         return array;
     }
@@ -191,12 +256,6 @@ private:
         const void* bytes;
     };
 
-    static SAFEARRAY* EmptyArray() {
-        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, 0);
-        if (!array) Raise(E_OUTOFMEMORY);
-        return array;
-    }
-
     [[noreturn]] static void Raise(HRESULT hr) {
         vask::ThrowComError(vask::kUserDefaultLanguage, hr, nullptr, VASK_FILE, __LINE__, nullptr);
     }
@@ -204,6 +263,7 @@ private:
     MwImageFormatEnum imageFormat_ = mwImageFormatDIB;
     comkit::ComPtr<IStream> imageData_;
     comkit::ComPtr<ByteArray> byteArray_;
+    PictureBytes frozenPicture_;
 };
 
 // The analysis layer of charts and maps: the kind of data grid the graphic was drawn from.

@@ -177,6 +177,8 @@ protected:
     HRESULT CopyOrCompareRecord(ITMWReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
                                 CopyOrCompareMode mode) {
         CopyCompareWalk<ITMWReportObjectInstance> walk(other, deep, result, mode);
+        // Every text setter of the record copies with SetReported, up to the terminator.
+        if (OfSameClass(this, other)) walk.SetTextsCopiedToTerminator();
         WalkRecord(walk);
         return walk.Result();
     }

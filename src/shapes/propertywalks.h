@@ -66,6 +66,12 @@ public:
 
     bool Done() const { return FAILED(hr_) || ended_ || steps_.Done(); }
     HRESULT Result() const { return FAILED(hr_) || ended_ ? hr_ : steps_.Result(); }
+    // See CopyCompare::SetTextsCopiedToTerminator.
+    void SetTextsCopiedToTerminator() { steps_.SetTextsCopiedToTerminator(); }
+    // A compare found a difference that no step reads.
+    void MarkDifferent() {
+        if (mode_ == kCompare) *result_ = VARIANT_FALSE;
+    }
 
     template <class Getter, class Setter>
     void Long(const wchar_t*, LONG value, Getter get, Setter put) {
@@ -126,10 +132,12 @@ public:
         if (SUCCEEDED(hr_) && !AreObjectsEqualThroughObject(value.Get(), theirs.Get())) *result_ = VARIANT_FALSE;
     }
     // A nested object that the other object takes through a path of its own,
-    // hand(other, object), in place of a setter.
+    // hand(other, object), in place of a setter. A compare that the class made by other means
+    // (comparedElsewhere) reads nothing here.
     template <class C, class Getter, class Hand>
-    void HandedObject(const wchar_t*, const comkit::ComPtr<C>& value, Getter get, Hand hand) {
-        if (Done()) return;
+    void HandedObject(const wchar_t*, const comkit::ComPtr<C>& value, Getter get, Hand hand,
+                      bool comparedElsewhere = false) {
+        if (Done() || (comparedElsewhere && mode_ == kCompare)) return;
         if (mode_ == kCopy) {
             comkit::ComPtr<C> handed(value);
             if (deep_ && value) hr_ = value->Clone(deep_, handed.Put());

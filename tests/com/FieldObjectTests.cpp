@@ -11,6 +11,7 @@
 #include "richerror.h"
 #include "tests/com/ReportObjectSupport.h"
 #include "tests/com/XmlSupport.h"
+#include "tests/support/StandInFactory.h"
 #include "tests/support/StringList.h"
 #include "tests/support/TestSupport.h"
 #include "vellumark.h"
@@ -447,6 +448,87 @@ TEST(FieldObject, FieldStringsDecideAComparisonOfUnbuiltCollections) {
     Bstr second;
     built->get_Item(1, second.Put());
     EXPECT_STREQ(L"c", second.Get()) << "the compare built the collections from the lists";
+}
+
+std::vector<std::wstring> StringsOf(StringCollection* strings) {
+    std::vector<std::wstring> out;
+    LONG count = 0;
+    if (strings) strings->get_Count(&count);
+    for (LONG i = 0; i < count; ++i) {
+        Bstr item;
+        strings->get_Item(i, item.Put());
+        out.push_back(item.CStr());
+    }
+    return out;
+}
+
+TEST(FieldObject, ADeepCopyOfUnbuiltStringsShowsTheStringsAsTheyStoodAtTheCopy) {
+    StringList list({L"x", L"y"}), later({L"z"});
+    auto field = NewField();
+    auto companion = As<ITMWFieldObjectInstanceEx>(field.Get());
+    ASSERT_EQ(S_OK, companion->setFieldStrings(list.Head()));
+    ComPtr<ITMWReportObjectInstance> clone;
+    ASSERT_EQ(S_OK, field->Clone(VARIANT_TRUE, clone.Put()));
+    auto cloned = As<ITMWFieldObjectInstance>(clone.Get());
+    ASSERT_TRUE(cloned);
+    EXPECT_TRUE(Equal(field.Get(), clone.Get()));
+    EXPECT_EQ(Text(field.Get()), Text(clone.Get()));
+
+    // Lists set after the copy do not reach the collections.
+    ASSERT_EQ(S_OK, companion->setFieldStrings(later.Head()));
+    ASSERT_EQ(S_OK, As<ITMWFieldObjectInstanceEx>(clone.Get())->setFieldStrings(later.Head()));
+    ComPtr<StringCollection> mine, theirs;
+    ASSERT_EQ(S_OK, field->get_FieldStrings(mine.Put()));
+    ASSERT_EQ(S_OK, cloned->get_FieldStrings(theirs.Put()));
+    EXPECT_EQ((std::vector<std::wstring>{L"x", L"y"}), StringsOf(mine.Get()));
+    EXPECT_EQ((std::vector<std::wstring>{L"x", L"y"}), StringsOf(theirs.Get()));
+    EXPECT_NE(mine.Get(), theirs.Get()) << "each object has a collection of its own";
+}
+
+TEST(FieldObject, UnbuiltCollectionsCompareByTheirStrings) {
+    struct Case {
+        const char* name;
+        std::vector<const wchar_t*> a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"the same strings", {L"a", L"b"}, {L"a", L"b"}, true},
+        {"one string differs", {L"a", L"b"}, {L"a", L"B"}, false},
+        {"one more string", {L"a"}, {L"a", L"b"}, false},
+        {"a null string and an empty one", {nullptr, L"b"}, {L"", L"b"}, true},
+        {"no strings and one empty string", {}, {L""}, false},
+        {"no strings on either side", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StringList one(c.a), other(c.b);
+        auto a = NewField();
+        auto b = NewField();
+        As<ITMWFieldObjectInstanceEx>(a.Get())->setFieldStrings(one.Head());
+        As<ITMWFieldObjectInstanceEx>(b.Get())->setFieldStrings(other.Head());
+        EXPECT_EQ(c.equal, Equal(a.Get(), b.Get()));
+        // The same answer once one side has built its collection.
+        ComPtr<StringCollection> built;
+        ASSERT_EQ(S_OK, b->get_FieldStrings(built.Put()));
+        EXPECT_EQ(c.equal, Equal(a.Get(), b.Get()));
+    }
+}
+
+TEST(FieldObject, ACollectionThatCannotBeMadeAfterADeepCopyIsTriedAgainAtTheNextRead) {
+    StringList list({L"x", L"y"});
+    auto field = NewField();
+    As<ITMWFieldObjectInstanceEx>(field.Get())->setFieldStrings(list.Head());
+    test::StandInFactory refusing(outside::CLSID_StringCollection, nullptr, E_ACCESSDENIED);
+    ASSERT_TRUE(refusing.Registered());
+    ComPtr<ITMWReportObjectInstance> clone;
+    ASSERT_EQ(S_OK, field->Clone(VARIANT_TRUE, clone.Put()));
+    auto cloned = As<ITMWFieldObjectInstance>(clone.Get());
+    ComPtr<StringCollection> strings;
+    EXPECT_EQ(E_ACCESSDENIED, cloned->get_FieldStrings(strings.Put()));
+    EXPECT_FALSE(strings);
+    refusing.Revoke();
+    ASSERT_EQ(S_OK, cloned->get_FieldStrings(strings.Put()));
+    EXPECT_EQ((std::vector<std::wstring>{L"x", L"y"}), StringsOf(strings.Get()));
 }
 
 TEST(FieldObject, InGridAndPlainObjectsNeverCompareEqual) {

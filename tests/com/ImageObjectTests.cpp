@@ -393,6 +393,38 @@ TEST(ImagePictureCopy, ACopyHandsOverTheArrayAsHeld) {
     }
 }
 
+TEST(ImagePictureCopy, ACloneAndACompareKeepThePictureAsItStoodThen) {
+    // The source builds no array for a copy: a write into its stream reaches its own picture,
+    // and neither a clone nor a clone of the clone; a compare keeps the pictures as the arrays
+    // it would build, so a write or a new stream after it reaches neither side.
+    auto source = NewOle();
+    auto stream = GlobalStream({1, 2, 3});
+    source->put_ImageData(stream.Get());
+    ComPtr<ITMWReportObjectInstance> clone, cloneOfClone;
+    ASSERT_EQ(S_OK, source->Clone(VARIANT_TRUE, clone.Put()));
+    ASSERT_EQ(S_OK, clone->Clone(VARIANT_TRUE, cloneOfClone.Put()));
+    auto overwrite = [](IStream* target, std::vector<uint8_t> bytes) {
+        LARGE_INTEGER start = {};
+        target->Seek(start, STREAM_SEEK_SET, nullptr);
+        return target->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+    };
+    ASSERT_EQ(S_OK, overwrite(stream.Get(), {4, 4, 4}));
+    EXPECT_FALSE(Equal(source.Get(), clone.Get())) << "the source shows its stream as it is now";
+    EXPECT_TRUE(Equal(clone.Get(), cloneOfClone.Get()));
+
+    ASSERT_EQ(S_OK, overwrite(stream.Get(), {9, 9, 9}));
+    source->put_ImageData(GlobalStream({5}).Get());
+    const std::pair<ITMWReportObjectInstance*, std::vector<uint8_t>> expected[] = {
+        {source.Get(), {4, 4, 4}}, {clone.Get(), {1, 2, 3}}, {cloneOfClone.Get(), {1, 2, 3}}};
+    for (const auto& [object, bytes] : expected) {
+        auto picture = As<ITMWGraphicObjectInstance>(object);
+        ASSERT_EQ(S_OK, picture->put_ImageData(GlobalStream({7}).Get()));
+        ComPtr<ByteArray> array;
+        ASSERT_EQ(S_OK, picture->get_ImageByteArray(array.Put()));
+        EXPECT_EQ(bytes, BytesOf(array.Get()));
+    }
+}
+
 TEST(ImagePictureCopy, AStreamNotOnGlobalMemoryIsClonedWithTheArrayAsHeld) {
     // No array can be built from such a stream, so a clone carries what the source holds: no
     // array when it never had one (the clone then reads an empty picture), or the one a host set.
@@ -878,6 +910,47 @@ TEST(FlashObject, ParameterCollectionsAreBuiltOnceFromTheLists) {
     flash->get_ParamNames(second.Put());
     EXPECT_EQ(first.Get(), second.Get());
     EXPECT_EQ(E_POINTER, flash->get_ParamNames(nullptr));
+}
+
+TEST(FlashObject, ADeepCopyOfUnbuiltParametersShowsThemAsTheyStoodAtTheCopy) {
+    StringList names({L"loop", L"n"}), values({L"true", L"7"}), later({L"z"});
+    auto flash = NewFlash();
+    auto companion = As<ITMWFlashObjectInstanceEx>(flash.Get());
+    ASSERT_TRUE(flash && companion);
+    companion->setParamNames(names.Head());
+    companion->setParamValues(values.Head());
+    ComPtr<ITMWReportObjectInstance> clone;
+    ASSERT_EQ(S_OK, flash->Clone(VARIANT_TRUE, clone.Put()));
+    auto cloned = As<ITMWFlashObjectInstance>(clone.Get());
+    ASSERT_TRUE(cloned);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, flash->Equals(clone.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    _MWStringListNode* held = names.Head();
+    As<ITMWFlashObjectInstanceEx>(clone.Get())->getParamNames(&held);
+    EXPECT_EQ(nullptr, held) << "the copy's lent lists stay as they were";
+
+    companion->setParamNames(later.Head());
+    ComPtr<StringCollection> mine, theirs, theirValues;
+    ASSERT_EQ(S_OK, flash->get_ParamNames(mine.Put()));
+    ASSERT_EQ(S_OK, cloned->get_ParamNames(theirs.Put()));
+    ASSERT_EQ(S_OK, cloned->get_ParamValues(theirValues.Put()));
+    EXPECT_EQ((std::vector<std::wstring>{L"loop", L"n"}), Strings(mine.Get())) << "not the list set later";
+    EXPECT_EQ((std::vector<std::wstring>{L"loop", L"n"}), Strings(theirs.Get()));
+    EXPECT_EQ((std::vector<std::wstring>{L"true", L"7"}), Strings(theirValues.Get()));
+
+    // Two objects that built nothing compare their lists.
+    StringList otherValues({L"true", L"8"});
+    auto a = NewFlash();
+    auto b = NewFlash();
+    As<ITMWFlashObjectInstanceEx>(a.Get())->setParamValues(values.Head());
+    As<ITMWFlashObjectInstanceEx>(b.Get())->setParamValues(otherValues.Head());
+    ASSERT_EQ(S_OK, a->Equals(b.Get(), &equal));
+    EXPECT_EQ(VARIANT_FALSE, equal);
+    auto c = NewFlash();
+    As<ITMWFlashObjectInstanceEx>(c.Get())->setParamValues(values.Head());
+    ASSERT_EQ(S_OK, a->Equals(c.Get(), &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
 }
 
 TEST(FlashObject, ACollectionIsHeldOnlyOnceEveryStringIsInIt) {
