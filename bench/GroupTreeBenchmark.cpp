@@ -2,8 +2,10 @@
 // deep one (chains of depth 50), read three times through the record reader alone (every field
 // of every record, the texts into an arena) and three times through the group-tree factory.
 // Prints the first run beside the best of three, per node, the factory's ratio to the reader
-// and how the time per node grows from 10,000 to 100,000 nodes, each beside its goal. The node
-// creations alone are timed too: a node's creation function makes its child collection.
+// and how the time per node grows from 10,000 to 100,000 nodes, each beside its goal. A run of
+// the smaller tree reads it ten times, so that every run covers 100,000 nodes: a run of a few
+// milliseconds is too short to time on a shared machine. The node creations alone are timed
+// too: a node's creation function makes its child collection.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -102,9 +104,11 @@ double NodeCreation(int nodes) {
 struct Timing {
     bench::StepTimes reader, factory;
     double creationPerNode;
+    int nodesPerRun;
 };
 
-Timing Measure(int nodes, bool deep) {
+// Each run reads the stream repeats times.
+Timing Measure(int nodes, bool deep, int repeats) {
     std::vector<uint8_t> bytes = TreeStream(nodes, deep);
     SAFEARRAY* array = ToSafeArray(bytes);
     VARIANT data;
@@ -112,24 +116,30 @@ Timing Measure(int nodes, bool deep) {
     V_VT(&data) = VT_ARRAY | VT_UI1;
     V_ARRAY(&data) = array;
 
-    Timing t{{}, {}, NodeCreation(nodes + 1)};
+    Timing t{{}, {}, NodeCreation(nodes + 1), nodes * repeats};
     ComPtr<ITSLVReader> reader;
     t.reader = bench::TimeRuns(kRuns, [&] {
-        ComPtr<IStream> stream = qld::OpenByteStream(array);
-        if (!reader) qld::AttachReader(reader, stream.Get());
-        StringArena* arena = StringArena::Create();
-        HRESULT hr = ReadAlone(reader.Get(), stream.Get(), arena);
-        arena->Release();
+        HRESULT hr = S_OK;
+        for (int i = 0; i < repeats && SUCCEEDED(hr); ++i) {
+            ComPtr<IStream> stream = qld::OpenByteStream(array);
+            if (!reader) qld::AttachReader(reader, stream.Get());
+            StringArena* arena = StringArena::Create();
+            hr = ReadAlone(reader.Get(), stream.Get(), arena);
+            arena->Release();
+        }
         return hr;
     });
     ComPtr<ITMWQLGFactory> factory;
     HRESULT hr = CoCreateInstance(CLSID_QLGFactory, nullptr, CLSCTX_INPROC_SERVER, IID_ITMWQLGFactory,
                                   factory.PutVoid());
     t.factory = bench::TimeRuns(kRuns, [&] {
-        if (FAILED(hr)) return hr;
-        ComPtr<ITMWGroupTree> tree;
-        HRESULT built = factory->GetGroupTree(data, tree.Put());
-        return SUCCEEDED(built) && !tree ? E_FAIL : built;
+        HRESULT built = hr;
+        for (int i = 0; i < repeats && SUCCEEDED(built); ++i) {
+            ComPtr<ITMWGroupTree> tree;
+            built = factory->GetGroupTree(data, tree.Put());
+            if (SUCCEEDED(built) && !tree) built = E_FAIL;
+        }
+        return built;
     });
     VariantClear(&data);
     return t;
@@ -139,13 +149,13 @@ int Run() {
     bool ok = true;
     for (bool deep : {false, true}) {
         const char* shape = deep ? "deep" : "wide";
-        Timing small = Measure(10000, deep), large = Measure(100000, deep);
+        Timing small = Measure(10000, deep, 10), large = Measure(100000, deep, 1);
         for (const auto& [nodes, t] : {std::pair<int, Timing>(10000, small), std::pair<int, Timing>(100000, large)}) {
             char step[64];
             std::snprintf(step, sizeof step, "%s %6d reader", shape, nodes);
-            bench::PrintStep(step, t.reader, nodes, "node");
+            bench::PrintStep(step, t.reader, t.nodesPerRun, "node");
             std::snprintf(step, sizeof step, "%s %6d GetGroupTree", shape, nodes);
-            bench::PrintStep(step, t.factory, nodes, "node");
+            bench::PrintStep(step, t.factory, t.nodesPerRun, "node");
             std::snprintf(step, sizeof step, "GetGroupTree / reader, %s %d", shape, nodes);
             bench::PrintRatio(step, t.factory.best / t.reader.best, 3);
             std::printf("%s %6d node creation alone %8.3f us per node\n", shape, nodes, t.creationPerNode);
@@ -153,7 +163,7 @@ int Run() {
         }
         char growth[64];
         std::snprintf(growth, sizeof growth, "per node, 100,000 / 10,000, %s", shape);
-        bench::PrintRatio(growth, (large.factory.best / 100000) / (small.factory.best / 10000), 1.3);
+        bench::PrintRatio(growth, (large.factory.best / large.nodesPerRun) / (small.factory.best / small.nodesPerRun), 1.3);
     }
     return ok ? 0 : 1;
 }
