@@ -2,6 +2,7 @@
 // The string lists of field and Flash objects: the lists the page reader lends, an object's own
 // copy of one, and the string collection clients read, built from a list on first demand.
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 #include "comkit/ComPtr.h"
@@ -9,35 +10,41 @@
 #include "vellumark.h"
 
 // Strings of an object's own: a copy of a list, nulls and order kept, in two blocks (the nodes,
-// and the texts one after another).
+// and the texts one after another). An object that never copies a list pays for one pointer.
 class OwnedStringList {
 public:
     void Assign(const _MWStringListNode* list) {
         size_t count = 0, length = 0;
         for (const _MWStringListNode* node = list; node; node = node->pNext, ++count)
             if (node->pString) length += std::wcslen(node->pString) + 1;
-        std::vector<_MWStringListNode> nodes(count);
-        std::vector<wchar_t> texts(length);
-        wchar_t* next = texts.data();
+        auto copy = std::make_unique<Blocks>();
+        copy->nodes.resize(count);
+        copy->texts.resize(length);
+        wchar_t* next = copy->texts.data();
         size_t i = 0;
         for (const _MWStringListNode* node = list; node; node = node->pNext, ++i) {
-            nodes[i].pNext = i + 1 < count ? &nodes[i + 1] : nullptr;
-            nodes[i].pString = nullptr;
+            _MWStringListNode& mine = copy->nodes[i];
+            mine.pNext = i + 1 < count ? &copy->nodes[i + 1] : nullptr;
+            mine.pString = nullptr;
             if (!node->pString) continue;
             const size_t n = std::wcslen(node->pString) + 1;
             std::wmemcpy(next, node->pString, n);
-            nodes[i].pString = next;
+            mine.pString = next;
             next += n;
         }
-        texts_.swap(texts);
-        nodes_.swap(nodes);
+        blocks_ = std::move(copy);
     }
-    _MWStringListNode* Head() { return nodes_.empty() ? nullptr : nodes_.data(); }
-    const _MWStringListNode* Head() const { return nodes_.empty() ? nullptr : nodes_.data(); }
+    _MWStringListNode* Head() { return blocks_ && !blocks_->nodes.empty() ? blocks_->nodes.data() : nullptr; }
+    const _MWStringListNode* Head() const {
+        return blocks_ && !blocks_->nodes.empty() ? blocks_->nodes.data() : nullptr;
+    }
 
 private:
-    std::vector<wchar_t> texts_;
-    std::vector<_MWStringListNode> nodes_;
+    struct Blocks {
+        std::vector<_MWStringListNode> nodes;
+        std::vector<wchar_t> texts;
+    };
+    std::unique_ptr<Blocks> blocks_;
 };
 
 // A list and the collection built from it. A deep copy into an object of this library hands
