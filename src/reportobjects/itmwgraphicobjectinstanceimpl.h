@@ -224,10 +224,9 @@ private:
                 same = mySize == theirSize && (mySize == 0 || std::memcmp(mine, theirs, mySize) == 0);
             });
         });
-        if (same && !frozenPicture_) frozenPicture_ = other.frozenPicture_;
-        if (same && !other.frozenPicture_) other.frozenPicture_ = frozenPicture_;
+        if (!frozenPicture_ && same) frozenPicture_ = other.frozenPicture_;
         if (!frozenPicture_) frozenPicture_ = SnapshotOfStream();
-        if (!other.frozenPicture_) other.frozenPicture_ = other.SnapshotOfStream();
+        if (!other.frozenPicture_) other.frozenPicture_ = same ? frozenPicture_ : other.SnapshotOfStream();
         return same;
     }
 
