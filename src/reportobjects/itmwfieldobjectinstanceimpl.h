@@ -127,26 +127,23 @@ public:
         comkit::ComPtr<IMWFieldStringsTarget> target;
         if (mode == kCopy) other->QueryInterface(IID_IMWFieldStringsTarget, target.PutVoid());
         ITMWFieldObjectInstanceImpl* same = mode == kCompare ? OfSameClass(this, other) : nullptr;
-        const bool byList =
-            !strings_.collection && (target ? deep != VARIANT_FALSE : same && !same->strings_.collection);
+        const bool byList = strings_.GoesByListWith(same ? &same->strings_ : nullptr, target && deep != VARIANT_FALSE);
         if (byList) {
             THROW_IF_FAILED(ActivationScope::CheckClass(outside::CLSID_StringCollection, CLSCTX_INPROC_SERVER));
-            strings_.pinned = true;
-            if (same) same->strings_.pinned = true;
         } else {
             EnsureFieldStrings();
         }
         CopyCompareWalk<ITMWFieldObjectInstance> walk(other, deep, result, mode);
         WalkFieldObjects(walk);
         if (same && byList) {
-            if (!walk.Done() && !StringListCollection::SameStrings(strings_.list, same->strings_.list))
+            if (!walk.Done() && !StringListCollection::SameStrings(strings_.Source(), same->strings_.Source()))
                 walk.MarkDifferent();
         } else {
             WalkFieldStrings(walk);
         }
         WalkFieldValues(walk);
         hr = walk.Result();
-        if (SUCCEEDED(hr) && target) hr = target->TakeFieldStringList(strings_.list);
+        if (SUCCEEDED(hr) && target) hr = target->TakeFieldStringList(strings_.Source());
         return hr;
     }
 

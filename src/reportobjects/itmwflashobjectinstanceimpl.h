@@ -81,8 +81,8 @@ public:
         const bool valuesByList = ParamsByList(walk, values_, same ? &same->values_ : nullptr, target.Get());
         walk.HandedObject(L"ParamValues", values_.collection, &I::get_ParamValues, &HandParamValues, valuesByList);
         if (walk.Done()) return walk.Result();
-        if (target && namesByList) hr = target->TakeParamNameList(names_.list);
-        if (SUCCEEDED(hr) && target && valuesByList) hr = target->TakeParamValueList(values_.list);
+        if (target && namesByList) hr = target->TakeParamNameList(names_.Source());
+        if (SUCCEEDED(hr) && target && valuesByList) hr = target->TakeParamValueList(values_.Source());
         if (FAILED(hr)) return hr;
         if (mode == kCopy) return other->put_IsEmbedded(isEmbedded_);
         VARIANT_BOOL theirs = VARIANT_FALSE;
@@ -123,17 +123,13 @@ private:
     bool ParamsByList(CopyCompareWalk<ITMWFlashObjectInstance>& walk, ParamList& mine, ParamList* theirs,
                       IMWFlashParametersTarget* target) {
         if (walk.Done()) return false;
-        if (mine.collection || !(target || (theirs && !theirs->collection))) {
+        if (!mine.GoesByListWith(theirs, target != nullptr)) {
             EnsureParamCollection(mine);
             return false;
         }
         HRESULT hr = ActivationScope::CheckClass(outside::CLSID_StringCollection, CLSCTX_ALL);
         if (FAILED(hr)) THROW_WITH_LOCATION(vask::MakeComError(hr, __uuidof(StringCollection)));
-        mine.pinned = true;
-        if (theirs) {
-            theirs->pinned = true;
-            if (!ParamList::SameStrings(mine.Source(), theirs->Source())) walk.MarkDifferent();
-        }
+        if (theirs && !ParamList::SameStrings(mine.Source(), theirs->Source())) walk.MarkDifferent();
         return true;
     }
 

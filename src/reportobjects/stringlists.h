@@ -73,6 +73,16 @@ struct StringListCollection {
     const _MWStringListNode* Source() const { return buildsFromOwn ? own.Head() : list; }
     bool BuildsBeforeNewList() const { return pinned && !collection && !buildsFromOwn; }
 
+    // Whether a copy or compare goes by the lists, building no collection: a deep copy into a
+    // target that takes lists (takesLists), or a compare with theirs, an object of the same
+    // class, with neither collection built. Both sides are then pinned.
+    bool GoesByListWith(StringListCollection* theirs, bool takesLists) {
+        if (collection || !(takesLists || (theirs && !theirs->collection))) return false;
+        pinned = true;
+        if (theirs) theirs->pinned = true;
+        return true;
+    }
+
     // Collections built from the two lists would compare equal: as many strings, each equal
     // to its partner, a null string equal to an empty one.
     static bool SameStrings(const _MWStringListNode* a, const _MWStringListNode* b) {

@@ -939,6 +939,16 @@ TEST(FlashObject, ADeepCopyOfUnbuiltParametersShowsThemAsTheyStoodAtTheCopy) {
     EXPECT_EQ((std::vector<std::wstring>{L"loop", L"n"}), Strings(theirs.Get()));
     EXPECT_EQ((std::vector<std::wstring>{L"true", L"7"}), Strings(theirValues.Get()));
 
+    // A clone of a clone that built nothing carries the same parameters.
+    auto fresh = NewFlash();
+    As<ITMWFlashObjectInstanceEx>(fresh.Get())->setParamNames(names.Head());
+    ComPtr<ITMWReportObjectInstance> first, second;
+    ASSERT_EQ(S_OK, fresh->Clone(VARIANT_TRUE, first.Put()));
+    ASSERT_EQ(S_OK, first->Clone(VARIANT_TRUE, second.Put()));
+    ComPtr<StringCollection> secondNames;
+    ASSERT_EQ(S_OK, As<ITMWFlashObjectInstance>(second.Get())->get_ParamNames(secondNames.Put()));
+    EXPECT_EQ((std::vector<std::wstring>{L"loop", L"n"}), Strings(secondNames.Get()));
+
     // Two objects that built nothing compare their lists.
     StringList otherValues({L"true", L"8"});
     auto a = NewFlash();
